@@ -1,0 +1,22 @@
+// TOVI Theme Studio
+// CClock: the one source of time for timers, auto-repeat and waits, replaceable by tests.
+#pragma once
+
+#include <cstdint>
+
+class CClock {
+ public:
+  using TicksFn = uint32_t (*)();
+  using WaitFn = void (*)(uint32_t ms);
+
+  // Milliseconds since SDL started (SDL_GetTicks unless replaced).
+  static uint32_t Ticks();
+  // Blocks for `ms` milliseconds (SDL_Delay unless replaced).
+  static void Wait(uint32_t ms);
+  // Replaces the time source; null restores SDL's.
+  static void SetSource(TicksFn ticks, WaitFn wait);
+
+ private:
+  static TicksFn ticks_;
+  static WaitFn wait_;
+};

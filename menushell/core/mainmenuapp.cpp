@@ -1,0 +1,227 @@
+// TOVI Theme Studio
+// CMainMenuApp: construction, SDL start-up and shutdown, screen switching.
+#include "core/mainmenuapp.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/menuapp.h"
+#include "core/winicon.h"
+#include "tovi/tovi.h"
+
+namespace {
+
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+constexpr int kScreenDepth = 16;
+constexpr int kDefaultClock = 10;
+
+}  // namespace
+
+CMainMenuApp::CMainMenuApp() {
+  std::memset(axisState, BTN_NONE, sizeof(axisState));
+  ReadConfig();
+}
+
+CMainMenuApp::~CMainMenuApp() {
+  if (currentView != nullptr) currentView->Exitialize(false);
+  skinItems.clear();
+  skinColors.clear();
+  fontColors.clear();
+}
+
+SDL_Surface* CMainMenuApp::SDL_Initialize() {
+  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+    std::printf("Unable to init SDL : %s\n", SDL_GetError());
+    std::exit(1);
+  }
+  // The console's diagnostics are not meant for the desktop user.
+  if (std::freopen("/dev/null", "w", stdout) == nullptr) { /* keep the terminal */ }
+  if (std::freopen("/dev/null", "w", stderr) == nullptr) { /* keep the terminal */ }
+
+  const int count = SDL_NumJoysticks();
+  if (count > 0) {
+    joystick = SDL_JoystickOpen(0);
+    if (joystick == nullptr) std::printf("Couldn't open Joystick 0\n");
+    for (int i = 1; i < count; ++i) {
+      if (SDL_JoystickOpen(i) == nullptr) std::printf("Couldn't open Joystick %d\n", i);
+    }
+  }
+
+  SDL_EnableKeyRepeat(500, 30);
+  SDL_WM_SetCaption("TOVI Theme Studio", nullptr);
+
+  SDL_RWops* icon_stream = SDL_RWFromConstMem(winicon, size_winicon);
+  if (SDL_Surface* icon = IMG_Load_RW(icon_stream, 1)) {
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+  }
+
+  audioOpen = false;
+  pendingSound = 999;
+  appliedLevel = 0;
+
+  screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, 0);
+  if (screen == nullptr) {
+    std::printf("Unable to set %d*%d*%d video : %s\n", kScreenWidth, kScreenHeight, kScreenDepth,
+                SDL_GetError());
+    std::exit(1);
+  }
+
+  lcdView.ApplyLCDTiming();
+
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+  TTF_Init();
+  return screen;
+}
+
+void CMainMenuApp::SetCPUClock(int clock) {
+  if (!config.cpuAdjust || joystick == nullptr || clock == cpuClock) return;
+  SDL_SYS_JoystickToviSys(joystick, clock);
+  cpuClock = clock;
+}
+
+void CMainMenuApp::SDL_Exitialize(int clock) {
+  if (SDL_JoystickOpened(0)) {
+    SetCPUClock(clock == -1 ? kDefaultClock : clock);
+    std::printf("Set CPU Clock...(%d)\n", clock);
+  }
+  if (audioOpen) {
+    for (int i = 0; i < 5; ++i) {
+      if (wavBuffer[i] == nullptr) continue;
+      std::printf("free wav(%d)...\n", i);
+      SDL_FreeWAV(wavBuffer[i]);
+      wavBuffer[i] = nullptr;
+    }
+    std::printf("audio closed...\n");
+  }
+  TTF_Quit();
+  if (bootThread != nullptr) {
+    SDL_WaitThread(bootThread, nullptr);
+    bootThread = nullptr;
+  }
+  for (SDL_Surface*& surface : swapSurface) {
+    if (surface == nullptr) continue;
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  std::printf("SDL Quit...\n");
+  SDL_Quit();
+  // SDL_Quit closed every joystick and the window.
+  joystick = nullptr;
+  screen = nullptr;
+  std::printf("EXIT\n");
+}
+
+void CMainMenuApp::StartBootThread() {
+  if (!bootThreadPending) {
+    sync();
+    return;
+  }
+  bootThread = SDL_CreateThread(thread_init, this);
+  bootThreadPending = false;
+}
+
+CView* CMainMenuApp::ViewOf(ViewMode id) {
+  switch (id) {
+    case VIEW_MAIN: return &mainView;
+    case VIEW_MOVIE: return &movieView;
+    case VIEW_GAME: return &gameView;
+    case VIEW_MUSIC: return &musicView;
+    case VIEW_PHOTO: return &photoView;
+    case VIEW_EBOOK: return &ebookView;
+    case VIEW_EXPLORER: return &explorerView;
+    case VIEW_UTILITY: return &utilView;
+    case VIEW_SETTING: return &settingView;
+    case VIEW_UPDATE: return &updateView;
+    case VIEW_TESTMODE: return &testModeView;
+    case VIEW_BATTERY: return &batteryView;
+    case VIEW_USB: return &usbView;
+    case VIEW_TVOUT: return &tvOutView;
+    case VIEW_INFOMATION: return &infomationView;
+    case VIEW_LCD: return &lcdView;
+    case VIEW_SYSTEM: return &systemView;
+    case VIEW_CREDITS: return &creditsView;
+    case VIEW_MOVIEPLAY: return &moviePlayView;
+    case VIEW_MUSICPLAY: return &musicPlayView;
+    case VIEW_PHOTOIMAGE: return &photoImageView;
+    case VIEW_EBOOKTEXT: return &ebookTextView;
+    case VIEW_EBOOKMARK: return &ebookMarkView;
+    case VIEW_EBOOKSETTING: return &ebookSettingView;
+    case VIEW_EBOOKFONT: return &ebookFontView;
+    default: return nullptr;
+  }
+}
+
+void CMainMenuApp::SetView(ViewMode id) {
+  // A program started on another screen never returns to the main menu by request.
+  if (startViewMode != VIEW_MAIN && id == VIEW_MAIN) {
+    swapReverse = false;
+    return;
+  }
+  if (currentView != nullptr && currentView->GetMode() == 1) {
+    switch (id) {
+      case VIEW_MOVIE: id = lastMovieView; break;
+      case VIEW_MUSIC: id = lastMusicView; break;
+      case VIEW_PHOTO: id = lastPhotoView; break;
+      case VIEW_EBOOK: id = lastEBookView; break;
+      default: break;
+    }
+  }
+  if (id == VIEW_PREVIOUS) id = previousViewMode;
+  if (CView* incoming = ViewOf(id)) incoming->ActiveView(&currentView);
+
+  switch (id) {
+    case VIEW_MOVIE:
+    case VIEW_MOVIEPLAY:
+      lastMovieView = id;
+      break;
+    case VIEW_MUSIC:
+    case VIEW_MUSICPLAY:
+      lastMusicView = id;
+      break;
+    case VIEW_PHOTO:
+    case VIEW_PHOTOIMAGE:
+      lastPhotoView = id;
+      break;
+    case VIEW_EBOOK:
+    case VIEW_EBOOKTEXT:
+    case VIEW_EBOOKMARK:
+    case VIEW_EBOOKSETTING:
+    case VIEW_EBOOKFONT:
+      lastEBookView = id;
+      break;
+    default:
+      break;
+  }
+  previousViewMode = currentViewMode;
+  currentViewMode = id;
+  if (currentView != nullptr) currentView->OnDraw(screen);
+  swapReverse = false;
+}
+
+void CMainMenuApp::SwapReverse(bool reverse) { swapReverse = reverse; }
+
+SDL_Surface* CMainMenuApp::SwapSurface(int which) {
+  if (which != 0 && which != 1) return nullptr;
+  if (swapSurface[which] == nullptr) {
+    swapSurface[which] = SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight,
+                                              kScreenDepth, 0xF800, 0x07E0, 0x001F, 0);
+  }
+  return swapSurface[which];
+}
+
+void CMainMenuApp::SwapScreen() {
+  if (swapSurface[0] != nullptr && swapSurface[1] != nullptr && screen != nullptr) {
+    SDL_BlitSurface(swapSurface[1], nullptr, screen, nullptr);
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+  }
+  swapReverse = false;
+}

@@ -1,0 +1,218 @@
+// TOVI Theme Studio
+// CMainMenuApp: the one application object that owns every screen, engine, the skin and settings.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "browse/explorerview.h"
+#include "browse/gameview.h"
+#include "browse/utilview.h"
+#include "core/view.h"
+#include "ebook/ebookfontview.h"
+#include "ebook/ebookmarkview.h"
+#include "ebook/ebookreader.h"
+#include "ebook/ebooksettingview.h"
+#include "ebook/ebooktextview.h"
+#include "ebook/ebookview.h"
+#include "media/movieplayer.h"
+#include "media/movieplayview.h"
+#include "media/movieview.h"
+#include "media/musicplayer.h"
+#include "media/musicplayview.h"
+#include "media/musicview.h"
+#include "menus/batteryview.h"
+#include "menus/infomationview.h"
+#include "menus/lcdview.h"
+#include "menus/mainview.h"
+#include "menus/settingview.h"
+#include "menus/systemview.h"
+#include "menus/testmodeview.h"
+#include "menus/tvoutview.h"
+#include "menus/updateview.h"
+#include "menus/usbview.h"
+#include "photo/photoimageview.h"
+#include "photo/photoview.h"
+#include "photo/photoviewer.h"
+#include "skin/creditsview.h"
+#include "skin/skinitem.h"
+
+// Sound effect numbers.
+enum SoundType {
+  SOUND_0 = 0,  // explorer execute; USB screen refused
+  SOUND_1 = 1,  // menu cursor move
+  SOUND_2 = 2,  // menu icon confirmed
+  SOUND_3 = 3,  // TV-out and USB screens
+  SOUND_4 = 4,  // LCD timing
+};
+
+// Every setting of root/common.ini as held in memory. The three-state switches are bytes:
+// 0 off, 1 on, 2 active; the file holds true exactly for 2.
+struct SConfig {
+  uint8_t soundLevel = 0;  // 0..3; never read from the file, always written
+  bool soundLimit = true;
+  bool nandEnable = true;
+  bool nandMountOnBoot = false;
+  bool nandExtFont = false;
+  bool autorun = true;
+  bool menuExt = false;
+  uint8_t usbHostEnable = 0;
+  bool usbHostStorage = false;
+  bool usbHostHid = false;
+  bool usbHostLan = false;
+  uint8_t usbNetEnable = 0;
+  uint32_t usbNetIp = 0xC0A80002;  // 192.168.0.2, first number in the most significant byte
+  uint8_t serverWeb = 0;
+  uint8_t serverInet = 0;
+  uint8_t serverSamba = 0;
+  bool cpuAdjust = true;
+  bool skinUse = false;
+  std::string skinName;  // read only while skinUse; "Default.vqs" by default then
+  bool skinDither = true;  // never written back
+  uint8_t skinEffect = 2;
+  std::string charset = "UHC//IGNORE";
+};
+
+// Animation values of one icon menu, as a skin sets them.
+struct SMenuAnimation {
+  int maxFrames = 0;
+  int frames[8] = {};
+  int loops[8] = {};
+  int delay = 0;
+};
+
+class CMainMenuApp {
+ public:
+  CMainMenuApp();
+  ~CMainMenuApp();
+  CMainMenuApp(const CMainMenuApp&) = delete;
+  CMainMenuApp& operator=(const CMainMenuApp&) = delete;
+
+  // Start-up and shutdown.
+  SDL_Surface* SDL_Initialize();
+  void SetCPUClock(int clock);
+  void SDL_Exitialize(int clock);
+  // Called by the main menu's first drawing after each activation: starts the start-up thread
+  // once per process, and flushes storage on every later call.
+  void StartBootThread();
+
+  // Event loop and timer.
+  void MsgProc();
+  // One turn of the loop; returns true when a quit was requested in it.
+  bool MsgTurn();
+  int AddTimer(unsigned interval);
+  void RemoveTimer();
+
+  // Screen switching.
+  void SetView(ViewMode id);
+  void SwapReverse(bool reverse);
+  SDL_Surface* SwapSurface(int which);
+  void SwapScreen();
+  // The screen member shown for ids 1..25, null for any other id.
+  CView* ViewOf(ViewMode id);
+
+  // Settings and device services.
+  void ReadConfig();
+  void ApplyConfig(bool save);
+  void PlaySound(SoundType sound);
+  void ReadSerial(unsigned char* out);
+  void Mount(int storage);
+
+  // Skin.
+  void SkinLoad();
+  void SkinReload();
+  bool SkinExport();
+  SDL_Surface* LoadImage(const char* category, const char* name, const char* title);
+
+  SDL_Surface* screen = nullptr;
+  SDL_Joystick* joystick = nullptr;
+  int buttonReleased = 1;
+  uint8_t axisState[32];
+  uint8_t heldButton = 0;
+  uint32_t nextRepeat = 0;
+  bool audioOpen = false;
+  int appliedLevel = -1;
+  bool swapReverse = false;
+  SDL_Surface* swapSurface[2] = {nullptr, nullptr};
+  unsigned timerInterval = 0;
+  uint32_t timerDue = 0;
+  std::map<std::string, std::map<std::string, SKIN_ITEM>> skinItems;
+  std::map<std::string, std::map<std::string, int32_t>> skinColors;
+  std::map<std::string, std::map<std::string, int32_t>> fontColors;
+
+  CMainView mainView;
+  CUtilView utilView;
+  CGameView gameView;
+  CExplorerView explorerView;
+  CSettingView settingView;
+  CUpdateView updateView;
+  CTestModeView testModeView;
+  CBatteryView batteryView;
+  CUSBView usbView;
+  CTvOutView tvOutView;
+  CInfomationView infomationView;
+  CLCDView lcdView;
+  CSystemView systemView;
+  CCreditsView creditsView;
+  CMovieView movieView;
+  CMoviePlayView moviePlayView;
+  CMusicView musicView;
+  CMusicPlayView musicPlayView;
+  CPhotoView photoView;
+  CPhotoImageView photoImageView;
+  CEBookView ebookView;
+  CEBookTextView ebookTextView;
+  CEBookMarkView ebookMarkView;
+  CEBookSettingView ebookSettingView;
+  CEBookFontView ebookFontView;
+
+  ViewMode lastMovieView = VIEW_MOVIE;
+  ViewMode lastMusicView = VIEW_MUSIC;
+  ViewMode lastPhotoView = VIEW_PHOTO;
+  ViewMode lastEBookView = VIEW_EBOOK;
+  ViewMode previousViewMode = VIEW_NONE;
+  ViewMode currentViewMode = VIEW_MAIN;
+
+  CMoviePlayer moviePlayer;
+  CMusicPlayer musicPlayer;
+  CEBookReader ebookReader;
+  CPhotoViewer photoViewer;
+
+  CView* currentView = nullptr;
+  int cpuClock = -1;
+  int pendingSound = 999;
+  Uint8* wavBuffer[5] = {};
+
+  SConfig config;
+
+  std::string creditsAuthor;
+  std::string creditsModifier;
+  std::vector<std::string> creditsDescription;
+  SMenuAnimation mainAnimation;
+  SMenuAnimation settingAnimation;
+
+  bool bootThreadPending = true;
+  SDL_Thread* bootThread = nullptr;  // joined at shutdown so it never outlives the settings it reads
+  bool bootScript = false;
+  bool terminateEnabled = false;
+  ViewMode startViewMode = VIEW_MAIN;
+
+ private:
+  void HandleEvent(SDL_Event* event);
+  void HandleAxis(const SDL_JoyAxisEvent& axis);
+  // Passes a (received or synthesised) joystick button event on and keeps the held-button state.
+  void PassButton(SDL_Event* event);
+  void CheckRepeat();
+  void CheckTimer();
+  void ApplyMixer();
+
+  // Keeps a save on the main thread and the start-up thread's mixer steps apart.
+  std::mutex mixerLock_;
+};
+
+extern CMainMenuApp theApp;

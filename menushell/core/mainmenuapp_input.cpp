@@ -1,0 +1,184 @@
+// TOVI Theme Studio
+// CMainMenuApp: the event loop, joystick and stick mapping, auto-repeat and the screen timer.
+#include <unistd.h>
+
+#include "core/clock.h"
+#include "core/mainmenuapp.h"
+
+namespace {
+
+constexpr uint32_t kFirstRepeatMs = 400;
+constexpr uint32_t kRepeatMs = 50;
+constexpr int kImmediateTick = 1000;          // user event code asking for OnTimerProc at once
+constexpr Uint8 kQuitButton = 8;              // raw PC button 8 of joystick 0, with --enable-terminate
+
+// PC joystick buttons 0..10 to console buttons; higher buttons pass unchanged.
+const uint8_t joystickButtonMap[11] = {
+    BTN_A, BTN_OPTION, BTN_BACK, BTN_B, BTN_MARK, BTN_MENU, BTN_L, BTN_R, BTN_VOLDOWN, BTN_VOLUP,
+    BTN_ENTER,
+};
+
+// New stick direction by [axis][zone][current direction]; 8 is centred.
+const uint8_t axisMap[2][3][9] = {
+    {
+        {1, 1, 2, 3, 3, 3, 2, 1, 2},  // axis 0, left
+        {0, 0, 8, 4, 4, 4, 8, 0, 8},  // axis 0, centre
+        {7, 7, 6, 5, 5, 5, 6, 7, 6},  // axis 0, right
+    },
+    {
+        {0, 1, 1, 1, 0, 7, 7, 7, 0},  // axis 1, up
+        {8, 2, 2, 2, 8, 6, 6, 6, 8},  // axis 1, centre
+        {4, 3, 3, 3, 4, 5, 5, 5, 4},  // axis 1, down
+    },
+};
+
+int AxisZone(Sint16 value) {
+  if (value < -3000) return 0;
+  if (value >= 3000) return 2;
+  return 1;
+}
+
+// True once `now` has reached `due`; tick counts wrap after 49 days.
+bool Reached(uint32_t now, uint32_t due) { return static_cast<int32_t>(now - due) >= 0; }
+
+uint8_t MapJoystickButton(uint8_t button) {
+  return button < sizeof(joystickButtonMap) ? joystickButtonMap[button] : button;
+}
+
+}  // namespace
+
+void CMainMenuApp::MsgProc() {
+  while (!MsgTurn()) {
+  }
+}
+
+bool CMainMenuApp::MsgTurn() {
+  usleep(1);
+  SDL_Event event;
+  bool quit = false;
+  if (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit = true;
+        break;
+      case SDL_KEYDOWN: {
+        const SDL_keysym& key = event.key.keysym;
+        if ((key.sym == SDLK_c && (key.mod & KMOD_CTRL)) ||
+            (terminateEnabled && key.sym == SDLK_q)) {
+          quit = true;
+        } else {
+          currentView->OnProc(screen, &event);
+        }
+        break;
+      }
+      case SDL_JOYBUTTONDOWN:
+        if (terminateEnabled && event.jbutton.which == 0 && event.jbutton.button == kQuitButton) {
+          quit = true;
+          break;
+        }
+        event.jbutton.which = 0;
+        event.jbutton.button = MapJoystickButton(event.jbutton.button);
+        PassButton(&event);
+        break;
+      case SDL_JOYBUTTONUP:
+        event.jbutton.which = 0;
+        event.jbutton.button = MapJoystickButton(event.jbutton.button);
+        PassButton(&event);
+        break;
+      case SDL_JOYAXISMOTION:
+        HandleAxis(event.jaxis);
+        break;
+      case SDL_USEREVENT:
+        if (event.user.code == kImmediateTick) {
+          currentView->OnTimerProc(screen);
+        } else {
+          currentView->OnProc(screen, &event);
+        }
+        break;
+      default:
+        currentView->OnProc(screen, &event);
+        break;
+    }
+  } else if (buttonReleased == 0) {
+    CheckRepeat();
+  }
+  if (timerInterval != 0) CheckTimer();
+  return quit;
+}
+
+void CMainMenuApp::PassButton(SDL_Event* event) {
+  currentView->OnProc(screen, event);
+  if (event->type == SDL_JOYBUTTONDOWN) {
+    buttonReleased = 0;
+    heldButton = event->jbutton.button;
+    nextRepeat = CClock::Ticks() + kFirstRepeatMs;
+  } else {
+    buttonReleased = 1;
+  }
+}
+
+void CMainMenuApp::HandleAxis(const SDL_JoyAxisEvent& axis) {
+  // Joysticks past the state table have no stick state.
+  if (axis.axis > 1 || axis.which >= sizeof(axisState)) return;
+  const uint8_t old_state = axisState[axis.which];
+  const uint8_t new_state = axisMap[axis.axis][AxisZone(axis.value)][old_state];
+  if (new_state == old_state) return;
+  axisState[axis.which] = new_state;
+
+  SDL_Event synthesised = {};
+  synthesised.jbutton.which = 0;
+  if (new_state != BTN_NONE) {
+    synthesised.type = SDL_JOYBUTTONDOWN;
+    synthesised.jbutton.button = new_state;
+    synthesised.jbutton.state = SDL_PRESSED;
+    PassButton(&synthesised);
+  }
+  if (old_state != BTN_NONE) {
+    synthesised.type = SDL_JOYBUTTONUP;
+    synthesised.jbutton.button = old_state;
+    synthesised.jbutton.state = SDL_RELEASED;
+    PassButton(&synthesised);
+  }
+}
+
+void CMainMenuApp::CheckRepeat() {
+  if (!Reached(CClock::Ticks(), nextRepeat)) return;
+  bool repeats = false;
+  switch (heldButton) {
+    case BTN_UP:
+    case BTN_LEFT:
+    case BTN_DOWN:
+    case BTN_RIGHT:
+      repeats = true;
+      break;
+    case BTN_A:
+    case BTN_OPTION:
+      repeats = currentView->GetMode() == 17;
+      break;
+    case BTN_L:
+    case BTN_R:
+      repeats = currentView->GetMode() == 22;
+      break;
+    default:
+      break;
+  }
+  if (repeats) currentView->OnJoystickDown(screen, heldButton);
+  nextRepeat = CClock::Ticks() + kRepeatMs;
+}
+
+void CMainMenuApp::CheckTimer() {
+  const uint32_t before = CClock::Ticks();
+  if (!Reached(before, timerDue)) return;
+  currentView->OnTimerProc(screen);
+  timerDue += timerInterval;
+  // Missed ticks are dropped rather than delivered in a burst.
+  if (!Reached(timerDue, before)) timerDue = CClock::Ticks() + timerInterval;
+}
+
+int CMainMenuApp::AddTimer(unsigned interval) {
+  timerInterval = interval;
+  timerDue = CClock::Ticks() + interval;
+  return 0;
+}
+
+void CMainMenuApp::RemoveTimer() { timerInterval = 0; }

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# TOVI Theme Studio
+# Installs what is missing, builds, and runs the whole suite twice: in the normal build and in an
+# AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
+set -uo pipefail
+TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$TOVI_TOP/tools/common.sh"
+
+tovi_ensure_packages || exit 1
+status=0
+
+echo "== normal build"
+if tovi_build "$TOVI_TOP/build"; then
+  ctest --test-dir "$TOVI_TOP/build" --output-on-failure -j "$(nproc)" || status=1
+else
+  status=1
+fi
+
+echo "== sanitizer build (address, undefined)"
+if tovi_build "$TOVI_TOP/build-asan" -DTOVI_SANITIZE=ON -DTOVI_BUILD_BENCH=OFF; then
+  ctest --test-dir "$TOVI_TOP/build-asan" --output-on-failure -j "$(nproc)" || status=1
+else
+  status=1
+fi
+
+[ $status -eq 0 ] && echo "test.sh: every test passed in both builds" || echo "test.sh: FAILURES (see above)"
+exit $status

@@ -1,0 +1,122 @@
+// TOVI Theme Studio
+// AppTest: runs the real application object headless, one test at a time.
+#include "support/apptest.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+void ResetSpine(CMainMenuApp* app) {
+  if (app->bootThread != nullptr) SDL_WaitThread(app->bootThread, nullptr);
+  app->bootThread = nullptr;
+  app->buttonReleased = 1;
+  std::memset(app->axisState, BTN_NONE, sizeof(app->axisState));
+  app->heldButton = 0;
+  app->nextRepeat = 0;
+  app->swapReverse = false;
+  app->timerInterval = 0;
+  app->timerDue = 0;
+  app->lastMovieView = VIEW_MOVIE;
+  app->lastMusicView = VIEW_MUSIC;
+  app->lastPhotoView = VIEW_PHOTO;
+  app->lastEBookView = VIEW_EBOOK;
+  app->previousViewMode = VIEW_NONE;
+  app->currentViewMode = VIEW_MAIN;
+  app->currentView = nullptr;
+  app->cpuClock = -1;
+  app->bootThreadPending = true;
+  app->bootScript = false;
+  app->terminateEnabled = false;
+  app->startViewMode = VIEW_MAIN;
+}
+
+void AppTest::SetUp() {
+  workdir = std::make_unique<CWorkdir>(Fixture());
+  theApp.ReadConfig();
+  ResetSpine(&theApp);
+  CFakeClock::Install();
+  KeepOutput([] { theApp.SDL_Initialize(); });
+  ASSERT_NE(theApp.screen, nullptr);
+}
+
+void AppTest::TearDown() {
+  if (theApp.currentView != nullptr) theApp.currentView->Exitialize(false);
+  theApp.currentView = nullptr;
+  // Keeps later tests from starting a thread this test asked for but never waited on.
+  theApp.bootThreadPending = false;
+  KeepOutput([] { theApp.SDL_Exitialize(-1); });
+  CFakeClock::Uninstall();
+  workdir.reset();
+}
+
+void AppTest::UseSpy() {
+  spy.log.clear();
+  theApp.currentView = &spy;
+}
+
+void AppTest::PushKey(SDLKey key, bool down, SDLMod mod) {
+  SDL_Event event = {};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+void AppTest::PushButton(int joystick, int button, bool down) {
+  SDL_Event event = {};
+  event.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+  event.jbutton.which = static_cast<Uint8>(joystick);
+  event.jbutton.button = static_cast<Uint8>(button);
+  event.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+void AppTest::PushAxis(int joystick, int axis, int value) {
+  SDL_Event event = {};
+  event.type = SDL_JOYAXISMOTION;
+  event.jaxis.which = static_cast<Uint8>(joystick);
+  event.jaxis.axis = static_cast<Uint8>(axis);
+  event.jaxis.value = static_cast<Sint16>(value);
+  ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+void AppTest::PushUser(int code) {
+  SDL_Event event = {};
+  event.type = SDL_USEREVENT;
+  event.user.code = code;
+  ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+void AppTest::PushQuit() {
+  SDL_Event event = {};
+  event.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+bool AppTest::Run(int turns) {
+  bool quit = false;
+  for (int i = 0; i < turns; ++i) quit = theApp.MsgTurn() || quit;
+  return quit;
+}
+
+Uint16 AppTest::Pixel(int x, int y) {
+  SDL_Surface* screen = theApp.screen;
+  SDL_LockSurface(screen);
+  const auto* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+  const Uint16 value = reinterpret_cast<const Uint16*>(row)[x];
+  SDL_UnlockSurface(screen);
+  return value;
+}
+
+int AppTest::SaveStream(int fd) {
+  std::fflush(fd == 1 ? stdout : stderr);
+  return dup(fd);
+}
+
+void AppTest::RestoreStream(int saved, int fd) {
+  std::fflush(fd == 1 ? stdout : stderr);
+  dup2(saved, fd);
+  close(saved);
+}

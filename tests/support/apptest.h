@@ -1,0 +1,58 @@
+// TOVI Theme Studio
+// AppTest: runs the real application object headless, one test at a time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/mainmenuapp.h"
+#include "support/fakeclock.h"
+#include "support/spyview.h"
+#include "support/workdir.h"
+
+// Each test gets a fresh working directory (a copy of Fixture()), the settings
+// read from it, SDL started with the dummy video driver, the fake clock, and the spine state of a
+// freshly constructed application. Events pushed with the helpers go through the real MsgTurn.
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Path of a fixture folder copied into the working directory; "" for an empty one.
+  virtual std::string Fixture() const { return ""; }
+
+  // Makes `spy` the current screen without a switch, so it receives what the loop passes on.
+  void UseSpy();
+
+  static void PushKey(SDLKey key, bool down, SDLMod mod = KMOD_NONE);
+  static void PushButton(int joystick, int button, bool down);
+  static void PushAxis(int joystick, int axis, int value);
+  static void PushUser(int code);
+  static void PushQuit();
+  // Runs `turns` turns of the event loop; returns true when one of them requested quit.
+  static bool Run(int turns = 1);
+  // The 16-bit pixel at (x, y) of the video surface.
+  static Uint16 Pixel(int x, int y);
+
+  // Runs `body` with standard output and error kept on the test's terminal even though the
+  // application sends them to the null device.
+  template <typename Body>
+  static void KeepOutput(Body body) {
+    const int out = SaveStream(1), err = SaveStream(2);
+    body();
+    RestoreStream(out, 1);
+    RestoreStream(err, 2);
+  }
+
+  std::unique_ptr<CWorkdir> workdir;
+  CSpyView spy;
+
+ private:
+  static int SaveStream(int fd);
+  static void RestoreStream(int saved, int fd);
+};
+
+// Puts every spine member back to its value after construction.
+void ResetSpine(CMainMenuApp* app);

@@ -1,0 +1,246 @@
+// TOVI Theme Studio
+// tovi tests: scandir and alphasort on folders made at test time.
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh folder under the test temp dir, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = testing::TempDir() + "tovi-scandir-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string Join(const std::string& name) const { return path_ + "/" + name; }
+
+  bool AddFile(const std::string& name) const {
+    const int fd = open(Join(name).c_str(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+    return fd >= 0 && close(fd) == 0;
+  }
+  bool AddFolder(const std::string& name) const { return mkdir(Join(name).c_str(), 0755) == 0; }
+
+ private:
+  std::string path_;
+};
+
+// Owns what scandir hands back, as the program's listing does.
+struct Scan {
+  dirent** list = nullptr;
+  int count = -1;
+
+  ~Scan() {
+    for (int i = 0; i < count; ++i) free(list[i]);
+    if (count >= 0) free(list);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.emplace_back(list[i]->d_name);
+    return names;
+  }
+};
+
+int WithoutDots(const dirent* entry) {
+  return strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0;
+}
+
+int OnlyTxt(const dirent* entry) {
+  const size_t length = strlen(entry->d_name);
+  return length > 4 && strcmp(entry->d_name + length - 4, ".txt") == 0;
+}
+
+// As a filter that stats a dangling link would: errno changes, the entry is still kept.
+int KeepAllButDotsSettingErrno(const dirent* entry) {
+  errno = ENOENT;
+  return WithoutDots(entry);
+}
+
+std::string Numbered(int i) {
+  char name[8];
+  snprintf(name, sizeof(name), "f%02d", i);
+  return name;
+}
+
+TEST(Scandir, ArrayGrowsByDoublingFromTen) {
+  struct Case {
+    int files;
+    size_t minPointers;  // capacity the array must have reached
+    size_t maxPointers;  // next step it must not have taken
+  };
+  const Case cases[] = {{1, 10, 20}, {10, 10, 20}, {11, 20, 40}, {25, 40, 80}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files);
+    TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    std::vector<std::string> expected;
+    for (int i = 0; i < c.files; ++i) {
+      ASSERT_TRUE(folder.AddFile(Numbered(i)));
+      expected.push_back(Numbered(i));
+    }
+    Scan scan;
+    scan.count = scandir(folder.path().c_str(), &scan.list, WithoutDots, alphasort);
+    ASSERT_EQ(scan.count, c.files);
+    EXPECT_EQ(scan.Names(), expected);
+    EXPECT_GE(malloc_usable_size(scan.list), c.minPointers * sizeof(void*));
+    EXPECT_LT(malloc_usable_size(scan.list), c.maxPointers * sizeof(void*));
+  }
+}
+
+TEST(Scandir, NothingAcceptedGivesZeroAndNoArray) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  dirent* sentinel[1] = {};
+  dirent** list = sentinel;
+  EXPECT_EQ(scandir(folder.path().c_str(), &list, WithoutDots, alphasort), 0);
+  EXPECT_EQ(list, nullptr);
+  if (list != sentinel) free(list);
+}
+
+TEST(Scandir, FilterDecidesWhatIsKept) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  for (const char* name : {"a.txt", "b.png", "c.txt", "txt", ".txt", "d.TXT"}) {
+    ASSERT_TRUE(folder.AddFile(name));
+  }
+  ASSERT_TRUE(folder.AddFolder("e.txt"));
+  Scan scan;
+  scan.count = scandir(folder.path().c_str(), &scan.list, OnlyTxt, alphasort);
+  EXPECT_EQ(scan.Names(), (std::vector<std::string>{"a.txt", "c.txt", "e.txt"}));
+}
+
+TEST(Scandir, ErrnoLeftByFilterIsNotAReadError) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  ASSERT_TRUE(folder.AddFile("one"));
+  ASSERT_TRUE(folder.AddFile("two"));
+  Scan scan;
+  errno = E2BIG;
+  scan.count = scandir(folder.path().c_str(), &scan.list, KeepAllButDotsSettingErrno, alphasort);
+  EXPECT_EQ(scan.count, 2);
+  EXPECT_EQ(errno, E2BIG) << "the caller's errno comes back after a successful scan";
+}
+
+TEST(Scandir, WithoutCompareKeepsTheReaderOrder) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(folder.AddFile(Numbered(29 - i) + "x" + Numbered(i)));
+
+  std::vector<std::string> readerOrder;
+  DIR* dir = opendir(folder.path().c_str());
+  ASSERT_NE(dir, nullptr);
+  while (const dirent* entry = readdir(dir)) readerOrder.emplace_back(entry->d_name);
+  closedir(dir);
+
+  Scan scan;
+  scan.count = scandir(folder.path().c_str(), &scan.list, nullptr, nullptr);
+  ASSERT_EQ(scan.count, 32) << "no filter keeps . and .. too";
+  EXPECT_EQ(scan.Names(), readerOrder);
+}
+
+TEST(Scandir, AlphasortGivesByteOrder) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  for (const char* name : {"b", "caf\xc3\xa9", "_", "a", "Z", "B"}) {
+    ASSERT_TRUE(folder.AddFile(name));
+  }
+  Scan scan;
+  scan.count = scandir(folder.path().c_str(), &scan.list, WithoutDots, alphasort);
+  EXPECT_EQ(scan.Names(), (std::vector<std::string>{"B", "Z", "_", "a", "b", "caf\xc3\xa9"}));
+}
+
+TEST(Scandir, NamesAreCopiedWholeIntoFullSizeBlocks) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::vector<std::string> names = {"with two  spaces", " leading", "caf\xc3\xa9",
+                                          "\xff\xfe\x80 raw", std::string(255, 'n'), "x"};
+  for (const std::string& name : names) ASSERT_TRUE(folder.AddFile(name)) << name;
+  ASSERT_TRUE(folder.AddFolder("sub"));
+
+  Scan scan;
+  scan.count = scandir(folder.path().c_str(), &scan.list, WithoutDots, nullptr);
+  ASSERT_EQ(scan.count, static_cast<int>(names.size()) + 1);
+  std::vector<std::string> found = scan.Names();
+  std::vector<std::string> expected = names;
+  expected.push_back("sub");
+  std::sort(found.begin(), found.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(found, expected);
+
+  for (int i = 0; i < scan.count; ++i) {
+    const dirent* entry = scan.list[i];
+    SCOPED_TRACE(entry->d_name);
+    EXPECT_GE(malloc_usable_size(scan.list[i]), sizeof(dirent));
+    // The fields before the name come along with it.
+    EXPECT_EQ(entry->d_type, strcmp(entry->d_name, "sub") == 0 ? DT_DIR : DT_REG);
+    const size_t length = strlen(entry->d_name);
+    for (size_t at = length; at < sizeof(entry->d_name); ++at) {
+      ASSERT_EQ(entry->d_name[at], '\0') << "byte " << at << " behind the name";
+    }
+  }
+}
+
+TEST(Scandir, FolderThatCannotBeOpenedLeavesListAlone) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  ASSERT_TRUE(folder.AddFile("plain"));
+  struct Case {
+    std::string path;
+    int error;
+  };
+  const Case cases[] = {{folder.Join("missing"), ENOENT}, {folder.Join("plain"), ENOTDIR}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    dirent* sentinel[1] = {};
+    dirent** list = sentinel;
+    errno = 0;
+    EXPECT_EQ(scandir(c.path.c_str(), &list, WithoutDots, alphasort), -1);
+    EXPECT_EQ(errno, c.error);
+    EXPECT_EQ(list, sentinel);
+  }
+}
+
+TEST(Alphasort, ComparesNamesAsUnsignedBytes) {
+  struct Case {
+    const char* left;
+    const char* right;
+    int sign;
+  };
+  const Case cases[] = {
+      {"B", "a", -1}, {"a", "B", 1}, {"Z", "_", -1}, {"a", "a", 0}, {"ab", "a", 1}, {"", "a", -1},
+      {"\xc3\xa9", "z", 1},  // bytes from 0x80 up sort after ASCII
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left) + " vs " + c.right);
+    dirent left{};
+    dirent right{};
+    strcpy(left.d_name, c.left);
+    strcpy(right.d_name, c.right);
+    const dirent* leftEntry = &left;
+    const dirent* rightEntry = &right;
+    const int result = alphasort(&leftEntry, &rightEntry);
+    EXPECT_EQ((result > 0) - (result < 0), c.sign);
+  }
+}
+
+}  // namespace

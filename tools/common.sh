@@ -1,0 +1,44 @@
+# TOVI Theme Studio
+# Shared steps of studio.sh and test.sh: Debian packages, configure and build.
+# shellcheck shell=bash
+
+TOVI_PACKAGES=(
+  build-essential cmake pkg-config
+  libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
+  libjpeg62-turbo-dev libpng-dev libfreetype-dev
+  libgtest-dev libbenchmark-dev
+  xfonts-efont-unicode fonts-dejavu-core
+)
+
+# Installs whichever of the project's packages are missing; apt-get update runs once, only then.
+tovi_ensure_packages() {
+  local missing=() pkg
+  for pkg in "${TOVI_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "Missing Debian packages: ${missing[*]} (run this as root to install them)" >&2
+      return 1
+    fi
+  fi
+  echo "Installing Debian packages: ${missing[*]}"
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# tovi_build <build dir> [cmake options...]: configures once, then builds incrementally.
+tovi_build() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$TOVI_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}
