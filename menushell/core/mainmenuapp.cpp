@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "core/menuapp.h"
+#include "text/FontDisplay.h"
+#include "text/codeconv.h"
 #include "core/winicon.h"
 #include "tovi/tovi.h"
 
@@ -21,7 +23,18 @@ constexpr int kScreenHeight = 240;
 constexpr int kScreenDepth = 16;
 constexpr int kDefaultClock = 10;
 
+// Should the null device be missing the stream simply stays where it was.
+void SendToNullDevice(FILE* stream) {
+  if (std::freopen("/dev/null", "w", stream) == nullptr) return;
+}
+
 }  // namespace
+
+const SEffect effectList[] = {
+    {"none", "None", 0},   {"blink", "Blink", 1}, {"overlap", "Overlap", 2},
+    {"wipe", "Wipe", 3},   {"blind", "Blind", 4}, {"scroll", "Scroll", 5},
+    {nullptr, nullptr, 0},
+};
 
 CMainMenuApp::CMainMenuApp() {
   std::memset(axisState, BTN_NONE, sizeof(axisState));
@@ -32,7 +45,6 @@ CMainMenuApp::~CMainMenuApp() {
   if (currentView != nullptr) currentView->Exitialize(false);
   skinItems.clear();
   skinColors.clear();
-  fontColors.clear();
 }
 
 SDL_Surface* CMainMenuApp::SDL_Initialize() {
@@ -41,8 +53,8 @@ SDL_Surface* CMainMenuApp::SDL_Initialize() {
     std::exit(1);
   }
   // The console's diagnostics are not meant for the desktop user.
-  if (std::freopen("/dev/null", "w", stdout) == nullptr) { /* keep the terminal */ }
-  if (std::freopen("/dev/null", "w", stderr) == nullptr) { /* keep the terminal */ }
+  SendToNullDevice(stdout);
+  SendToNullDevice(stderr);
 
   const int count = SDL_NumJoysticks();
   if (count > 0) {
@@ -224,4 +236,12 @@ void CMainMenuApp::SwapScreen() {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
   }
   swapReverse = false;
+}
+
+void CMainMenuApp::OnPrintMessage(SDL_Surface* surface, int x, int y, const char* text,
+                                  uint8_t red, uint8_t green, uint8_t blue) {
+  uint16_t* units = OnUTF8ToUnicode(text, 0);
+  if (units == nullptr) return;
+  DrawText(surface, x, y, units, -1, red, green, blue);
+  std::free(units);
 }

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <sys/types.h>
+
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -40,7 +43,7 @@
 #include "photo/photoview.h"
 #include "photo/photoviewer.h"
 #include "skin/creditsview.h"
-#include "skin/skinitem.h"
+#include "skin/skincatalog.h"
 
 // Sound effect numbers.
 enum SoundType {
@@ -50,6 +53,14 @@ enum SoundType {
   SOUND_3 = 3,  // TV-out and USB screens
   SOUND_4 = 4,  // LCD timing
 };
+
+// A transition effect as the system settings screen names it; ended by a row of nulls.
+struct SEffect {
+  const char* key;
+  const char* label;
+  int number;
+};
+extern const SEffect effectList[];
 
 // Every setting of root/common.ini as held in memory. The three-state switches are bytes:
 // 0 off, 1 on, 2 active; the file holds true exactly for 2.
@@ -113,6 +124,9 @@ class CMainMenuApp {
   void SwapReverse(bool reverse);
   SDL_Surface* SwapSurface(int which);
   void SwapScreen();
+  // Draws one line of UTF-8 `text` at (x, y) in the glyph font.
+  void OnPrintMessage(SDL_Surface* surface, int x, int y, const char* text, uint8_t red,
+                      uint8_t green, uint8_t blue);
   // The screen member shown for ids 1..25, null for any other id.
   CView* ViewOf(ViewMode id);
 
@@ -127,7 +141,19 @@ class CMainMenuApp {
   void SkinLoad();
   void SkinReload();
   bool SkinExport();
+  // A new picture the caller frees, from the skin in use or the defaults; null when none. A
+  // non-null title asks for a full-screen background: title bar laid over, dithered, flattened
+  // onto a 320 x 240 canvas of 24 bits per pixel.
   SDL_Surface* LoadImage(const char* category, const char* name, const char* title);
+  // 0xRRGGBB named by a colour name (prefix, any case) or six hex digits with or without "#";
+  // -1 when the text names none.
+  static int32_t ParseColor(const char* text);
+  // The colour of slot (category, name); a slot nobody set is black from then on.
+  void FontColor(const char* category, const char* name, int* red, int* green, int* blue);
+  // Blits `picture` centred on the screen and updates it (export notices).
+  void ShowCentred(SDL_Surface* picture);
+  // The item table's record for (category, name), created empty when absent.
+  SKIN_ITEM& SkinItem(const char* category, const char* name);
 
   SDL_Surface* screen = nullptr;
   SDL_Joystick* joystick = nullptr;
@@ -143,7 +169,6 @@ class CMainMenuApp {
   uint32_t timerDue = 0;
   std::map<std::string, std::map<std::string, SKIN_ITEM>> skinItems;
   std::map<std::string, std::map<std::string, int32_t>> skinColors;
-  std::map<std::string, std::map<std::string, int32_t>> fontColors;
 
   CMainView mainView;
   CUtilView utilView;
@@ -195,6 +220,9 @@ class CMainMenuApp {
   std::vector<std::string> creditsDescription;
   SMenuAnimation mainAnimation;
   SMenuAnimation settingAnimation;
+  // The package file as the last load found it, so a changed package is loaded again.
+  time_t skinPackageTime = 0;
+  off_t skinPackageSize = 0;
 
   bool bootThreadPending = true;
   SDL_Thread* bootThread = nullptr;  // joined at shutdown so it never outlives the settings it reads
@@ -210,6 +238,10 @@ class CMainMenuApp {
   void CheckRepeat();
   void CheckTimer();
   void ApplyMixer();
+  // Reads the skin.ini keys from the INI file that is current.
+  void ReadSkinIni();
+  // The package branch of SkinLoad; clears config.skinUse when the package is refused.
+  void LoadSkinPackage(const std::string& path);
 
   // Keeps a save on the main thread and the start-up thread's mixer steps apart.
   std::mutex mixerLock_;

@@ -50,8 +50,9 @@ SOptions ParseOptions(int argc, char* argv[]) {
 
 int thread_init(void* app) {
   CMainMenuApp* self = static_cast<CMainMenuApp*>(app);
-  // The script belongs to the console's system image; its outcome does not matter here.
-  if (self->bootScript && std::system("/root/start.sh boot") == -1) {
+  if (self->bootScript) {
+    // The script belongs to the console's system image; its outcome does not matter here.
+    [[maybe_unused]] const int status = std::system("/root/start.sh boot");
   }
   self->ApplyConfig(false);
   return 0;

@@ -69,18 +69,11 @@ void CView::Dispatch(SDL_Surface* screen, SDL_Event* event) {
   }
 }
 
-// Shows the refused-export picture centred for two seconds, so the designer notices.
-static void ShowExportError(SDL_Surface* screen) {
+// Shows the refused-export picture for two seconds, so the designer notices.
+static void ShowExportError() {
   SDL_Surface* error = theApp.LoadImage("common", "skinerror", nullptr);
   if (error == nullptr) return;
-  // Halves rounded toward minus infinity, also for pictures larger than the screen.
-  int left = 320 - error->w;
-  int top = 240 - error->h;
-  left = left >= 0 ? left / 2 : -((-left + 1) / 2);
-  top = top >= 0 ? top / 2 : -((-top + 1) / 2);
-  SDL_Rect dst = {static_cast<Sint16>(left), static_cast<Sint16>(top), 0, 0};
-  SDL_BlitSurface(error, nullptr, screen, &dst);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.ShowCentred(error);
   SDL_FreeSurface(error);
   CClock::Wait(2000);
 }
@@ -98,7 +91,7 @@ void CView::OnKeyDown(SDL_Surface* screen, SDLKey key) {
     case KEY_CMD_EXPORT:
       theApp.SkinLoad();
       OnRefresh(screen);
-      if (!theApp.SkinExport()) ShowExportError(screen);
+      if (!theApp.SkinExport()) ShowExportError();
       OnRefresh(screen);
       break;
     default:

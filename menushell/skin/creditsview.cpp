@@ -1,18 +1,80 @@
 // TOVI Theme Studio
-// CCreditsView: the skin's credits screen.
+// CCreditsView: who made the skin in use, with labels the skin can translate.
 #include "skin/creditsview.h"
 
+#include <string>
+
 #include "core/mainmenuapp.h"
+#include "platform/inifile.h"
+
+namespace {
+
+struct SCreditsLabel {
+  const char* section;
+  const char* key;
+  const char* label;
+};
+
+const SCreditsLabel creditsList[] = {
+    {"skin", "title", "SKIN CREDITS"},
+    {"skin", "author", "Author"},
+    {"skin", "modifier", "Modifier"},
+    {nullptr, nullptr, nullptr},
+};
+
+constexpr int kLineHeight = 15;
+
+}  // namespace
+
+void CCreditsView::loadLang() {
+  for (const SCreditsLabel* row = creditsList; row->section != nullptr; ++row) {
+    const std::string text = INI_ReadText(row->section, row->key, "");
+    texts_[row->section][row->key] = text.empty() ? row->label : text;
+  }
+}
+
+void CCreditsView::Initialize(bool) { body_ = theApp.LoadImage("credits", "body", "CREDITS"); }
+
+void CCreditsView::Exitialize(bool) {
+  if (body_ != nullptr) SDL_FreeSurface(body_);
+  body_ = nullptr;
+}
 
 void CCreditsView::OnDraw(SDL_Surface* screen) {
-  SDL_FillRect(screen, nullptr, 0);
+  int red, green, blue;
+  theApp.FontColor("credits", "text", &red, &green, &blue);
+  auto print = [&](int x, int y, const std::string& text) {
+    theApp.OnPrintMessage(screen, x, y, text.c_str(), red, green, blue);
+  };
+  if (body_ != nullptr) SDL_BlitSurface(body_, nullptr, screen, nullptr);
+
+  const std::string& title = Label("skin", "title");
+  print(30, 60, title);
+  print(31, 60, title);  // drawn twice, one pixel apart, for a bold heading
+  const std::string& author = theApp.creditsAuthor;
+  print(15, 75, Label("skin", "author") + " : " + (author.empty() ? "Anonymous" : author));
+  int y = 105;
+  if (!theApp.creditsModifier.empty()) {
+    print(15, 90, Label("skin", "modifier") + " : " + theApp.creditsModifier);
+    y = 120;
+  }
+  for (const std::string& line : theApp.creditsDescription) {
+    print(15, y, line);
+    y += kLineHeight;
+  }
   SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 
 void CCreditsView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
 
 void CCreditsView::OnJoystickDown(SDL_Surface*, uint8_t button) {
-  if (button != BTN_MENU) return;
-  theApp.SwapReverse(true);
-  theApp.SetView(VIEW_MAIN);
+  if (button == BTN_MENU) {
+    theApp.SwapReverse(true);
+    theApp.SetView(VIEW_MAIN);
+  } else if (button == BTN_BACK) {
+    theApp.SwapReverse(true);
+    theApp.SetView(VIEW_SETTING);
+  }
 }
+
+void CCreditsView::OnJoystickUp(SDL_Surface*, uint8_t) {}

@@ -1,0 +1,70 @@
+// TOVI Theme Studio
+// Byte strings in the configured character set (or UTF-8) to 16-bit code units, through iconv.
+#include "text/codeconv.h"
+
+#include <iconv.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/mainmenuapp.h"
+
+namespace {
+
+const char kTarget[] = "UNICODELITTLE";
+
+// One conversion with a converter of its own; returns the units produced. `room` is in bytes.
+size_t Convert(const char* charset, const char* text, size_t length, uint16_t* out, size_t room,
+               bool* failed) {
+  *failed = false;
+  iconv_t converter = iconv_open(kTarget, charset);
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    *failed = true;
+    return 0;
+  }
+  char* in = const_cast<char*>(text);
+  size_t in_left = length;
+  char* produced = reinterpret_cast<char*>(out);
+  size_t out_left = room;
+  if (iconv(converter, &in, &in_left, &produced, &out_left) == static_cast<size_t>(-1)) {
+    *failed = true;
+  }
+  iconv_close(converter);
+  return (room - out_left) / sizeof(uint16_t);
+}
+
+}  // namespace
+
+int toUnicode(const char* charset, const char* text, uint16_t* out, int n) {
+  if (charset == nullptr) charset = theApp.config.charset.c_str();
+  if (n < 0) n = 0;
+  bool failed = false;
+  const size_t units =
+      Convert(charset, text, static_cast<size_t>(n), out, 2 * static_cast<size_t>(n), &failed);
+  out[units] = 0;
+  return static_cast<int>(units);
+}
+
+uint16_t* OnUTF8ToUnicode(const char* text, int cut) {
+  const size_t length = std::strlen(text);
+  auto* buffer = static_cast<uint16_t*>(std::calloc(length + 1, sizeof(uint16_t)));
+  if (buffer == nullptr) return nullptr;
+  const size_t keep = cut > 0 && static_cast<size_t>(cut) < length ? length - cut
+                      : cut > 0                                    ? 0
+                                                                   : length;
+  bool failed = false;
+  const size_t units = Convert("UTF-8", text, keep, buffer, 2 * keep, &failed);
+  buffer[units] = 0;
+  return buffer;
+}
+
+uint16_t ExtKS2Uni(uint16_t code) {
+  const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+  uint16_t out[5] = {};
+  bool failed = false;
+  const size_t units = Convert(theApp.config.charset.c_str(), bytes, sizeof(bytes), out,
+                               sizeof(out), &failed);
+  if (failed || units == 0) return 0;
+  if (out[0] == 0xFEFF) return units > 1 ? out[1] : 0;
+  return out[0];
+}

@@ -1,0 +1,254 @@
+// TOVI Theme Studio
+// Skin packages: the byte layout written by an export, export and load round trips, refusals,
+// and a table of corrupt and hostile packages that must leave the default skin in force.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "skintest.h"
+
+namespace {
+
+uint32_t Word(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes.at(at + i));
+  return value;
+}
+
+std::string Le(uint32_t value) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
+  return bytes;
+}
+
+std::string Field(const std::string& text) { return text + std::string(4 - text.size() % 4, '\0'); }
+
+struct SEntry {
+  std::string category, name, data;
+};
+
+// A package built by the rules of the format, independently of the program's writer.
+std::string MakePackage(const std::vector<SEntry>& entries) {
+  std::string index;
+  for (const SEntry& e : entries) index += Field(e.category) + Field(e.name) + std::string(8, '\0');
+  const uint32_t end = 16 + static_cast<uint32_t>(index.size());
+  std::string data;
+  size_t at = 0;
+  for (const SEntry& e : entries) {
+    at += Field(e.category).size() + Field(e.name).size();
+    index.replace(at, 4, Le(end + static_cast<uint32_t>(data.size())));
+    index.replace(at + 4, 4, Le(static_cast<uint32_t>(e.data.size())));
+    at += 8;
+    data += e.data;
+  }
+  return std::string("VQS\0", 4) + Le(1) + Le(static_cast<uint32_t>(entries.size())) + Le(end) +
+         index + data;
+}
+
+struct Freed {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Picture = std::unique_ptr<SDL_Surface, Freed>;
+
+std::vector<uint8_t> PixelBytes(SDL_Surface* picture) {
+  std::vector<uint8_t> bytes;
+  if (picture == nullptr) return bytes;
+  const size_t row = static_cast<size_t>(picture->w) * picture->format->BytesPerPixel;
+  for (int y = 0; y < picture->h; ++y) {
+    const auto* at = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
+    bytes.insert(bytes.end(), at, at + row);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+class PackageTest : public SkinTest {};
+
+TEST_F(PackageTest, SkinThatOnlyHasSkinIni) {
+  const std::string ini = "[credits]\nauthor=Plain\n";
+  workdir->Write("skin/Plain/skin.ini", ini);
+  workdir->Write("skin/Plain/imgcommon/title.png", workdir->Read("root/image/imgcommon/title.png"));
+  UseSkin("Plain");
+  ASSERT_TRUE(theApp.SkinExport());
+  const std::string package = workdir->Read("skin/Plain.vqs");
+  ASSERT_EQ(package.size(), 40 + ini.size());
+  EXPECT_EQ(package.substr(0, 4), std::string("VQS\0", 4));
+  EXPECT_EQ(Word(package, 4), 1u);
+  EXPECT_EQ(Word(package, 8), 1u);   // the title equal to the default is left out
+  EXPECT_EQ(Word(package, 12), 40u);
+  EXPECT_EQ(package.substr(16, 16), std::string("config\0\0skin\0\0\0\0", 16));
+  EXPECT_EQ(Word(package, 32), 40u);
+  EXPECT_EQ(Word(package, 36), ini.size());
+  EXPECT_EQ(package.substr(40), ini);
+}
+
+TEST_F(PackageTest, TextFieldsArePaddedToFourBytes) {
+  workdir->Write("skin/Odd/skin.ini", "");
+  SDL_Surface* bar = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 28, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+  SDL_FillRect(bar, nullptr, 0x123456);
+  ::mkdir("skin/Odd/imgmusic", 0755);
+  ASSERT_EQ(SDL_SaveBMP(bar, "skin/Odd/imgmusic/playertitle.bmp"), 0);
+  SDL_FreeSurface(bar);
+  UseSkin("Odd");
+  ASSERT_TRUE(theApp.SkinExport());
+  const std::string package = workdir->Read("skin/Odd.vqs");
+  EXPECT_EQ(Word(package, 8), 2u);
+  EXPECT_NE(package.find(std::string("music\0\0\0playertitle\0", 20)), std::string::npos);
+  EXPECT_EQ(Word(package, 12), 16u + (8 + 8 + 8) + (8 + 12 + 8));
+}
+
+TEST_F(PackageTest, RoundTripGivesTheSamePictures) {
+  UseSkin("Blue");
+  // An existing package of the same name is replaced.
+  workdir->Write("skin/Blue.vqs", "old package");
+  ASSERT_TRUE(theApp.SkinExport());
+  std::vector<std::vector<uint8_t>> folder;
+  for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
+    folder.push_back(PixelBytes(Picture(theApp.LoadImage(row->category, row->name, "")).get()));
+  }
+  const std::string author = theApp.creditsAuthor;
+  const auto description = theApp.creditsDescription;
+
+  UseSkin("Blue.vqs");
+  ASSERT_TRUE(theApp.config.skinUse);
+  EXPECT_GT(theApp.SkinItem("battery", "status").offset, 40);
+  size_t i = 0;
+  for (const SSkinListRow* row = skinList; row->category != nullptr; ++row, ++i) {
+    SCOPED_TRACE(std::string(row->category) + "/" + row->name);
+    EXPECT_EQ(PixelBytes(Picture(theApp.LoadImage(row->category, row->name, "")).get()),
+              folder[i]);
+  }
+  EXPECT_EQ(theApp.creditsAuthor, author);
+  EXPECT_EQ(theApp.creditsDescription, description);
+  EXPECT_EQ(theApp.skinColors["system"]["texton"], 0xFF0000);
+  EXPECT_EQ(theApp.creditsView.Label("skin", "title"), "SKIN INFO");
+  EXPECT_EQ(theApp.systemView.labels["effect"]["wipe"], "Sweep");
+  EXPECT_EQ(theApp.mainAnimation.frames[2], 4);
+}
+
+TEST_F(PackageTest, PackageWithoutSkinIniShowsItsName) {
+  workdir->Write("skin/Named.vqs", MakePackage({{"config", "credits", "[skin]\ntitle=T\n"}}));
+  UseSkin("Named.vqs");
+  ASSERT_TRUE(theApp.config.skinUse);
+  EXPECT_EQ(theApp.creditsAuthor, "");
+  EXPECT_EQ(theApp.creditsDescription, std::vector<std::string>{"Named.vqs"});
+  EXPECT_EQ(theApp.creditsView.Label("skin", "title"), "T");
+}
+
+TEST_F(PackageTest, ExportRefusals) {
+  UseSkin("");
+  EXPECT_FALSE(theApp.SkinExport());
+  workdir->Write("skin/Pack.vqs", MakePackage({{"config", "skin", "[credits]\nauthor=P\n"}}));
+  UseSkin("Pack.vqs");
+  ASSERT_TRUE(theApp.config.skinUse);
+  EXPECT_FALSE(theApp.SkinExport());  // the skin in use is a package already
+  ::mkdir("skin/Blue.vqs", 0755);
+  UseSkin("Blue");
+  EXPECT_FALSE(theApp.SkinExport());  // the target is a folder
+}
+
+// F8 shows the refusal picture for two seconds; a wait hook looks at the screen meanwhile.
+namespace {
+Uint16 shownDuringWait = 0;
+uint32_t waited = 0;
+uint32_t HookTicks() { return 0; }
+void HookWait(uint32_t ms) {
+  waited += ms;
+  const auto* row = static_cast<Uint8*>(theApp.screen->pixels) + 120 * theApp.screen->pitch;
+  shownDuringWait = reinterpret_cast<const Uint16*>(row)[160];
+}
+}  // namespace
+
+TEST_F(PackageTest, RefusedExportShowsTheErrorPicture) {
+  UseSkin("");
+  UseSpy();
+  CClock::SetSource(HookTicks, HookWait);
+  PushKey(SDLK_F8, true);
+  Run();
+  EXPECT_EQ(waited, 2000u);
+  EXPECT_EQ(shownDuringWait, 0xF81F);  // the magenta "skinerror" picture at the centre
+  EXPECT_EQ(spy.Take(), (std::vector<std::string>{"exit1", "init1", "draw", "exit1", "init1",
+                                                  "draw"}));
+}
+
+TEST_F(PackageTest, FailedExportKeepsTheOldPackage) {
+  UseSkin("Blue");
+  workdir->Write("skin/Blue.vqs", "the designer's previous package");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {64, 64};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::_Exit(theApp.SkinExport() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);  // the export reported failure
+  EXPECT_EQ(workdir->Read("skin/Blue.vqs"), "the designer's previous package");
+  for (const auto& entry : std::filesystem::directory_iterator(workdir->path() + "/skin")) {
+    const std::string name = entry.path().filename();
+    EXPECT_TRUE(name == "Blue" || name == "Blue.vqs") << name;
+  }
+}
+
+TEST_F(PackageTest, CorruptPackagesLeaveTheDefaultSkin) {
+  const std::string good = MakePackage({{"config", "skin", "[credits]\nauthor=Evil\n"},
+                                        {"battery", "status", "not a picture"}});
+  auto with = [&](size_t at, const std::string& bytes) {
+    std::string copy = good;
+    copy.replace(at, bytes.size(), bytes);
+    return copy;
+  };
+  // Entry 0: category at 16, name at 24, offset at 32, size at 36. Entry 1 starts at 40.
+  const uint32_t end = Word(good, 12);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty file", ""},
+      {"short header", good.substr(0, 10)},
+      {"wrong magic", with(0, "VQZ")},
+      {"version 2", with(4, Le(2))},
+      {"interrupted write: N and E still 0", with(8, Le(0) + Le(0))},
+      {"index end below 16", with(12, Le(8))},
+      {"index end past the file", with(12, Le(0x7FFFFFF0))},
+      {"more entries than the index holds", with(8, Le(3))},
+      {"entry count of four billion", with(8, Le(0xFFFFFFFF))},
+      {"unterminated name", with(16, std::string(end - 16, 'x'))},
+      {"offset past the end of the file", with(32, Le(0x10000000))},
+      {"config entry of 2 GB", with(36, Le(0x80000000))},
+      {"size past the end of the file", with(36, Le(0x7FFFFFFF))},
+      {"cut in the middle of the data", good.substr(0, good.size() - 5)},
+      {"cut in the middle of the index", good.substr(0, 30)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    workdir->Write("skin/Bad.vqs", c.bytes);
+    UseSkin("Bad.vqs");
+    EXPECT_FALSE(theApp.config.skinUse);
+    EXPECT_EQ(theApp.creditsAuthor, "Lumbrook Holdings");
+    Picture status(theApp.LoadImage("battery", "status", nullptr));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(Rgb(status.get(), 0, 0), 0xFF0000u);  // the default picture
+  }
+  // The unaltered package is accepted, so the cases above fail for their own reason.
+  workdir->Write("skin/Bad.vqs", good);
+  UseSkin("Bad.vqs");
+  EXPECT_TRUE(theApp.config.skinUse);
+  EXPECT_EQ(theApp.creditsAuthor, "Evil");
+  // A picture entry that does not decode falls back to the default picture.
+  Picture status(theApp.LoadImage("battery", "status", nullptr));
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(Rgb(status.get(), 0, 0), 0xFF0000u);
+}
