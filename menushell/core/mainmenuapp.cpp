@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/clock.h"
 #include "core/menuapp.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
@@ -230,11 +231,88 @@ SDL_Surface* CMainMenuApp::SwapSurface(int which) {
   return swapSurface[which];
 }
 
+namespace {
+
+constexpr int kSteps = 9;       // wipe, blind and scroll stop at 288 of 320 columns
+constexpr int kStepWidth = 32;  // columns added per wipe or scroll step
+constexpr int kSlats = 16;
+constexpr int kSlatWidth = 20;
+
+void Copy(SDL_Surface* from, int x, int width, SDL_Surface* to, int to_x) {
+  SDL_Rect source = {static_cast<Sint16>(x), 0, static_cast<Uint16>(width), kScreenHeight};
+  SDL_Rect place = {static_cast<Sint16>(to_x), 0, 0, 0};
+  SDL_BlitSurface(from, &source, to, &place);
+}
+
+void Show(SDL_Surface* screen, uint32_t wait) {
+  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  CClock::Wait(wait);
+}
+
+}  // namespace
+
 void CMainMenuApp::SwapScreen() {
-  if (swapSurface[0] != nullptr && swapSurface[1] != nullptr && screen != nullptr) {
-    SDL_BlitSurface(swapSurface[1], nullptr, screen, nullptr);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+  SDL_Surface* before = swapSurface[0];
+  SDL_Surface* after = swapSurface[1];
+  if (before == nullptr || after == nullptr || screen == nullptr) {
+    swapReverse = false;
+    return;
   }
+  const bool reverse = swapReverse;
+  switch (config.skinEffect) {
+    case 1:  // blink
+      SDL_FillRect(screen, nullptr, 0);
+      Show(screen, 70);
+      break;
+    case 2:  // overlap
+      for (int k = 1; k <= 4; ++k) {
+        SDL_BlitSurface(before, nullptr, screen, nullptr);
+        SDL_SetAlpha(after, SDL_SRCALPHA, static_cast<Uint8>(50 * k));
+        SDL_BlitSurface(after, nullptr, screen, nullptr);
+        Show(screen, 20);
+      }
+      // The black is never seen: the opaque copy below lands before the next update.
+      SDL_FillRect(screen, nullptr, 0);
+      SDL_SetAlpha(after, SDL_SRCALPHA, 255);
+      break;
+    case 3:  // wipe
+      SDL_BlitSurface(before, nullptr, screen, nullptr);
+      for (int k = 1; k <= kSteps; ++k) {
+        const int width = kStepWidth * k;
+        const int x = reverse ? kScreenWidth - width : 0;
+        Copy(after, x, width, screen, x);
+        Show(screen, 10);
+      }
+      break;
+    case 4:  // blind
+      SDL_BlitSurface(before, nullptr, screen, nullptr);
+      for (int k = 1; k <= kSteps; ++k) {
+        const int width = 2 * k;
+        for (int j = 0; j < kSlats; ++j) {
+          const int x = kSlatWidth * j + (reverse ? kSlatWidth - width : 0);
+          Copy(after, x, width, screen, x);
+        }
+        Show(screen, 10);
+      }
+      break;
+    case 5:  // scroll
+      for (int k = 1; k <= kSteps; ++k) {
+        const int width = kStepWidth * k;
+        if (reverse) {
+          Copy(before, 0, kScreenWidth - width, screen, width);
+          Copy(after, kScreenWidth - width, width, screen, 0);
+        } else {
+          Copy(before, width, kScreenWidth - width, screen, 0);
+          Copy(after, 0, width, screen, kScreenWidth - width);
+        }
+        Show(screen, 10);
+      }
+      break;
+    default:  // none, and any number the table does not know
+      break;
+  }
+  SDL_BlitSurface(after, nullptr, screen, nullptr);
+  SDL_UpdateRect(screen, 0, 0, 0, 0);
   swapReverse = false;
 }
 

@@ -89,14 +89,6 @@ struct SConfig {
   std::string charset = "UHC//IGNORE";
 };
 
-// Animation values of one icon menu, as a skin sets them.
-struct SMenuAnimation {
-  int maxFrames = 0;
-  int frames[8] = {};
-  int loops[8] = {};
-  int delay = 0;
-};
-
 class CMainMenuApp {
  public:
   CMainMenuApp();

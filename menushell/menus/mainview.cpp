@@ -1,23 +1,87 @@
 // TOVI Theme Studio
-// CMainView: the main menu.
+// CMainView: the main menu, eight animated icons that open the sections.
 #include "menus/mainview.h"
 
 #include "core/mainmenuapp.h"
 
+namespace {
+
+// The screen each icon opens; SetView swaps in a media section's remembered screen.
+const ViewMode sectionList[8] = {VIEW_MOVIE, VIEW_GAME,     VIEW_MUSIC,   VIEW_PHOTO,
+                                 VIEW_EBOOK, VIEW_EXPLORER, VIEW_UTILITY, VIEW_SETTING};
+
+}  // namespace
+
 void CMainView::Initialize(bool refresh) {
-  if (!refresh) firstDraw_ = true;
+  menu.Load("main", "PERSONAL ENTERTAINMENT PLAYER");
   redrawMark = -1;
+  if (!refresh) theApp.AddTimer(static_cast<unsigned>(theApp.mainAnimation.delay));
+}
+
+void CMainView::Exitialize(bool refresh) {
+  menu.Free();
+  if (refresh) return;
+  firstDraw_ = true;
+  theApp.RemoveTimer();
+}
+
+void CMainView::OnTimerProc(SDL_Surface* screen) {
+  if (menu.Animating(theApp.mainAnimation)) OnDraw(screen);
 }
 
 void CMainView::OnDraw(SDL_Surface* screen) {
-  SDL_FillRect(screen, nullptr, 0);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  if (!menu.Draw(screen, redrawMark, theApp.mainAnimation)) return;
   if (firstDraw_) {
-    firstDraw_ = false;
     theApp.StartBootThread();
+    firstDraw_ = false;
   }
+  redrawMark = menu.cursor;
 }
 
 void CMainView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
+
+void CMainView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
+  switch (button) {
+    case BTN_UP: OnCursorUp(screen); break;
+    case BTN_LEFT: OnCursorLeft(screen); break;
+    case BTN_DOWN: OnCursorDown(screen); break;
+    case BTN_RIGHT: OnCursorRight(screen); break;
+    default: break;
+  }
+}
+
+void CMainView::OnJoystickUp(SDL_Surface* screen, uint8_t button) {
+  // The choice is made on release, so a held button never opens a section by itself.
+  if (button == BTN_B || button == BTN_ENTER) OnMoveSub_Execute(screen);
+}
+
+void CMainView::OnCursorUp(SDL_Surface* screen) {
+  if (!menu.Up()) return;
+  theApp.PlaySound(SOUND_1);
+  OnDraw(screen);
+}
+
+void CMainView::OnCursorDown(SDL_Surface* screen) {
+  if (!menu.Down()) return;
+  theApp.PlaySound(SOUND_1);
+  OnDraw(screen);
+}
+
+void CMainView::OnCursorLeft(SDL_Surface* screen) {
+  menu.Left();
+  theApp.PlaySound(SOUND_1);
+  OnDraw(screen);
+}
+
+void CMainView::OnCursorRight(SDL_Surface* screen) {
+  menu.Right();
+  theApp.PlaySound(SOUND_1);
+  OnDraw(screen);
+}
+
+void CMainView::OnMoveSub_Execute(SDL_Surface*) {
+  theApp.PlaySound(SOUND_2);
+  theApp.SetView(sectionList[menu.cursor]);
+}
 
 int CMainView::GetMode() { return 1; }

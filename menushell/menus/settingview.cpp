@@ -1,18 +1,89 @@
 // TOVI Theme Studio
-// CSettingView: the settings menu.
+// CSettingView: the settings menu, eight icons leading to the device screens and the credits.
 #include "menus/settingview.h"
 
 #include "core/mainmenuapp.h"
 
+namespace {
+
+constexpr int kUsbIcon = 2;
+
+const ViewMode screenList[8] = {VIEW_TESTMODE,   VIEW_BATTERY, VIEW_USB,    VIEW_TVOUT,
+                                VIEW_INFOMATION, VIEW_LCD,     VIEW_SYSTEM, VIEW_CREDITS};
+
+}  // namespace
+
+void CSettingView::Initialize(bool refresh) {
+  menu.Load("setting", "SETTING");
+  redrawMark = -1;
+  if (!refresh) theApp.AddTimer(static_cast<unsigned>(theApp.settingAnimation.delay));
+}
+
+void CSettingView::Exitialize(bool refresh) {
+  menu.Free();
+  if (!refresh) theApp.RemoveTimer();
+}
+
+void CSettingView::OnTimerProc(SDL_Surface* screen) {
+  if (menu.Animating(theApp.settingAnimation)) OnDraw(screen);
+}
+
 void CSettingView::OnDraw(SDL_Surface* screen) {
-  SDL_FillRect(screen, nullptr, 0);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  if (menu.Draw(screen, redrawMark, theApp.settingAnimation)) redrawMark = menu.cursor;
 }
 
 void CSettingView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
 
-void CSettingView::OnJoystickDown(SDL_Surface*, uint8_t button) {
-  if (button != BTN_MENU) return;
-  theApp.SwapReverse(true);
-  theApp.SetView(VIEW_MAIN);
+void CSettingView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
+  switch (button) {
+    case BTN_UP: OnCursorUp(screen); break;
+    case BTN_LEFT: OnCursorLeft(screen); break;
+    case BTN_DOWN: OnCursorDown(screen); break;
+    case BTN_RIGHT: OnCursorRight(screen); break;
+    case BTN_B:
+    case BTN_ENTER:
+      OnMoveSub_Execute(screen);
+      break;
+    case BTN_MENU:
+    case BTN_BACK:
+      theApp.SwapReverse(true);
+      theApp.SetView(VIEW_MAIN);
+      break;
+    default:
+      break;
+  }
+}
+
+void CSettingView::OnCursorUp(SDL_Surface* screen) {
+  if (!menu.Up()) return;
+  theApp.PlaySound(SOUND_1);
+  OnDraw(screen);
+}
+
+void CSettingView::OnCursorDown(SDL_Surface* screen) {
+  if (!menu.Down()) return;
+  theApp.PlaySound(SOUND_1);
+  OnDraw(screen);
+}
+
+void CSettingView::OnCursorLeft(SDL_Surface* screen) {
+  menu.Left();
+  theApp.PlaySound(SOUND_1);
+  OnDraw(screen);
+}
+
+void CSettingView::OnCursorRight(SDL_Surface* screen) {
+  menu.Right();
+  theApp.PlaySound(SOUND_1);
+  OnDraw(screen);
+}
+
+void CSettingView::OnMoveSub_Execute(SDL_Surface*) {
+  // USB storage mode and the USB network cannot run at once.
+  if (menu.cursor == kUsbIcon && theApp.config.usbNetEnable != 0) {
+    theApp.PlaySound(SOUND_0);
+    return;
+  }
+  theApp.PlaySound(SOUND_2);
+  theApp.SetView(screenList[menu.cursor]);
 }

@@ -6,10 +6,12 @@
 
 uint32_t CFakeClock::now_ = 0;
 std::vector<uint32_t> CFakeClock::waits_;
+std::function<void(uint32_t)> CFakeClock::onWait;
 
 void CFakeClock::Install(uint32_t start) {
   now_ = start;
   waits_.clear();
+  onWait = nullptr;
   CClock::SetSource(&CFakeClock::Ticks, &CFakeClock::Wait);
 }
 
@@ -19,5 +21,6 @@ uint32_t CFakeClock::Ticks() { return now_; }
 
 void CFakeClock::Wait(uint32_t ms) {
   waits_.push_back(ms);
+  if (onWait) onWait(ms);
   now_ += ms;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CFakeClock {
@@ -15,6 +16,8 @@ class CFakeClock {
   static uint32_t Now() { return now_; }
   // Every wait since Install, in order.
   static const std::vector<uint32_t>& Waits() { return waits_; }
+  // Called at every wait, before the clock moves on: a test can look at the screen there.
+  static std::function<void(uint32_t ms)> onWait;
 
  private:
   static uint32_t Ticks();

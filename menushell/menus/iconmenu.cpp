@@ -1,0 +1,106 @@
+// TOVI Theme Studio
+// CIconMenu: the eight-icon menu of the main menu and the settings menu.
+#include "menus/iconmenu.h"
+
+#include <algorithm>
+
+#include "core/mainmenuapp.h"
+
+namespace {
+
+// Halves rounded toward minus infinity, so icons larger than their field stay centred.
+int FloorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
+
+// Updates the part of (x, y, w, h) that lies on the screen.
+void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  const int right = std::min(x + w, screen->w), bottom = std::min(y + h, screen->h);
+  if (right > left && bottom > top) SDL_UpdateRect(screen, left, top, right - left, bottom - top);
+}
+
+}  // namespace
+
+void CIconMenu::Load(const char* category, const char* title) {
+  body = theApp.LoadImage(category, "body", title);
+  button = theApp.LoadImage(category, "button", nullptr);
+}
+
+void CIconMenu::Free() {
+  if (body != nullptr) SDL_FreeSurface(body);
+  if (button != nullptr) SDL_FreeSurface(button);
+  body = nullptr;
+  button = nullptr;
+}
+
+void CIconMenu::CellSize(const SDL_Surface* sheet, int maxFrames, int* w, int* h) {
+  *w = sheet->w / 8;
+  *h = sheet->h / (maxFrames + 1);
+}
+
+void CIconMenu::IconPlace(int i, int w, int h, int* x, int* y) {
+  *x = 80 * (i % 4) + FloorHalf(80 - w);
+  *y = FloorHalf(90 - h) + (i < 4 ? 55 : 145);
+}
+
+bool CIconMenu::Animating(const SMenuAnimation& animation) const {
+  return animation.frames[cursor] > 1 && loopsLeft != 0;
+}
+
+bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& animation) {
+  const bool full = redrawMark == -1;
+  if (full && body != nullptr) SDL_BlitSurface(body, nullptr, screen, nullptr);
+  if (button == nullptr) {
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    return false;
+  }
+  if (redrawMark != cursor) {
+    frame = 0;
+    const int loops = animation.loops[cursor];
+    loopsLeft = loops > 0 ? loops : -1;
+  }
+  int w, h;
+  CellSize(button, animation.maxFrames, &w, &h);
+  for (int i = 0; i < 8; ++i) {
+    if (!full && i != redrawMark && i != cursor) continue;
+    int row = 0;
+    if (i == cursor) {
+      const int frames = animation.frames[i];
+      if (++frame > frames) {
+        if (loopsLeft > 0) --loopsLeft;
+        frame = loopsLeft != 0 ? 1 : frames;
+      }
+      row = frame;
+    }
+    int x, y;
+    IconPlace(i, w, h, &x, &y);
+    SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
+                      static_cast<Uint16>(h)};
+    if (!full && body != nullptr) {
+      SDL_Rect erase = place;
+      SDL_Rect at = place;
+      SDL_BlitSurface(body, &erase, screen, &at);
+    }
+    SDL_Rect cell = {static_cast<Sint16>(w * i), static_cast<Sint16>(h * row),
+                     static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    SDL_Rect at = place;
+    SDL_BlitSurface(button, &cell, screen, &at);
+    if (!full) UpdateClipped(screen, x, y, w, h);
+  }
+  if (full) SDL_UpdateRect(screen, 0, 0, 0, 0);
+  return true;
+}
+
+bool CIconMenu::Up() {
+  if (cursor - 4 < 0) return false;
+  cursor -= 4;
+  return true;
+}
+
+bool CIconMenu::Down() {
+  if (cursor + 4 > 7) return false;
+  cursor += 4;
+  return true;
+}
+
+void CIconMenu::Left() { cursor = (cursor + 7) % 8; }
+void CIconMenu::Right() { cursor = (cursor + 1) % 8; }

@@ -1,0 +1,46 @@
+// TOVI Theme Studio
+// CIconMenu: the eight-icon menu both the main menu and the settings menu show: sheet geometry,
+// cursor ring, icon animation and partial repaints.
+#pragma once
+
+#include <SDL.h>
+
+// Animation values of one icon menu, as a skin sets them.
+struct SMenuAnimation {
+  int maxFrames = 0;  // greatest frame count of the eight icons
+  int frames[8] = {};
+  int loops[8] = {};  // rounds to play; 0 or less: endless
+  int delay = 0;      // ms between frames
+};
+
+class CIconMenu {
+ public:
+  // Loads the background (`category`/"body" with `title`) and the icon sheet (`category`/"button").
+  void Load(const char* category, const char* title);
+  void Free();
+
+  // Paints the menu. A `redrawMark` of -1 repaints everything, otherwise only the icon drawn as
+  // selected last time and the selected one. Returns false when there is no icon sheet (only the
+  // background was shown); the caller then leaves `redrawMark` as it is.
+  bool Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& animation);
+  // True while the selected icon still has frames to play.
+  bool Animating(const SMenuAnimation& animation) const;
+
+  // Cursor moves; false when the move is not possible (nothing changes then).
+  bool Up();
+  bool Down();
+  void Left();
+  void Right();
+
+  // Cell size of the icon sheet for a greatest frame count.
+  static void CellSize(const SDL_Surface* sheet, int maxFrames, int* w, int* h);
+  // Top-left corner of icon `i` (0..7) for cells of w x h: centred in 80 x 90 fields from y 55
+  // and 145.
+  static void IconPlace(int i, int w, int h, int* x, int* y);
+
+  int cursor = 0;     // selected icon, 0..7
+  int frame = 0;      // animation frame of the selected icon shown last
+  int loopsLeft = 0;  // rounds still to play; -1 = endless
+  SDL_Surface* body = nullptr;
+  SDL_Surface* button = nullptr;
+};

@@ -1,0 +1,202 @@
+// TOVI Theme Studio
+// The main menu and the settings menu: sheet geometry, cursor ring, animation, choosing.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "menus/iconmenu.h"
+#include "support/apptest.h"
+
+namespace {
+
+// Cell (i, r) of a test sheet is coloured so that a screen pixel tells which cell it came from.
+Uint32 CellColour(SDL_PixelFormat* format, int i, int r) {
+  return SDL_MapRGB(format, static_cast<Uint8>((i + 1) * 24), static_cast<Uint8>((r + 1) * 32), 8);
+}
+
+// Writes a folder skin "Sheet" whose [category] icon sheet is 8 columns of w x h cells in
+// rows + 1 rows, with the given skin.ini.
+void WriteSkin(const char* category, int w, int h, int rows, const std::string& ini) {
+  std::filesystem::create_directories("skin/Sheet/img" + std::string(category));
+  SDL_Surface* sheet =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, 8 * w, (rows + 1) * h, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+  for (int i = 0; i < 8; ++i) {
+    for (int r = 0; r <= rows; ++r) {
+      SDL_Rect cell = {Sint16(i * w), Sint16(r * h), Uint16(w), Uint16(h)};
+      SDL_FillRect(sheet, &cell, CellColour(sheet->format, i, r));
+    }
+  }
+  SDL_SaveBMP(sheet, ("skin/Sheet/img" + std::string(category) + "/button.bmp").c_str());
+  SDL_FreeSurface(sheet);
+  std::ofstream("skin/Sheet/skin.ini") << ini;
+}
+
+// The sheet cell (column, row) shown at screen pixel (x, y), or (-1, -1) for anything else.
+std::pair<int, int> CellAt(int x, int y) {
+  const auto* row = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(theApp.screen->pixels) +
+                                                    y * theApp.screen->pitch);
+  const Uint16 pixel = row[x];
+  const int red = (pixel >> 11) << 3, green = ((pixel >> 5) & 0x3F) << 2, blue = (pixel & 0x1F) << 3;
+  if (blue != 8 || red % 24 != 0 || green % 32 != 0 || red == 0 || green == 0) return {-1, -1};
+  return {red / 24 - 1, green / 32 - 1};
+}
+
+class IconMenuTest : public AppTest {
+ protected:
+  void TearDown() override {
+    theApp.config.skinUse = false;
+    theApp.config.usbNetEnable = 0;
+    theApp.mainView.menu.cursor = 0;
+    theApp.settingView.menu.cursor = 0;
+    theApp.audioOpen = false;
+    for (auto& buffer : theApp.wavBuffer) buffer = nullptr;
+    theApp.SkinLoad();
+    AppTest::TearDown();
+  }
+  static void UseSheetSkin() {
+    theApp.config.skinUse = true;
+    theApp.config.skinName = "Sheet";
+    theApp.SkinLoad();
+  }
+  // Sound requests become visible in pendingSound.
+  void HearSounds() {
+    theApp.audioOpen = true;
+    for (auto& buffer : theApp.wavBuffer) buffer = samples_;
+    theApp.pendingSound = 999;
+  }
+  Uint8 samples_[4] = {};
+};
+
+}  // namespace
+
+TEST_F(IconMenuTest, SheetGeometry) {
+  WriteSkin("main", 80, 80, 2, "[main]\nicon02frame=2\n");
+  UseSheetSkin();
+  theApp.SetView(VIEW_MAIN);
+  int w, h, x, y;
+  CIconMenu::CellSize(theApp.mainView.menu.button, theApp.mainAnimation.maxFrames, &w, &h);
+  EXPECT_EQ(w, 80);
+  EXPECT_EQ(h, 80);
+  CIconMenu::IconPlace(5, w, h, &x, &y);
+  EXPECT_EQ(x, 80);
+  EXPECT_EQ(y, 150);
+  // On the screen: icon 5 in its normal look exactly at (80, 150)..(159, 229); icon 0 selected.
+  EXPECT_EQ(CellAt(80, 150), std::make_pair(5, 0));
+  EXPECT_EQ(CellAt(159, 229), std::make_pair(5, 0));
+  EXPECT_EQ(CellAt(79, 150), std::make_pair(4, 0));
+  EXPECT_EQ(CellAt(80, 149), std::make_pair(-1, -1));
+  EXPECT_EQ(CellAt(80, 230), std::make_pair(-1, -1));
+  EXPECT_EQ(CellAt(0, 60), std::make_pair(0, 1));
+  EXPECT_EQ(CellAt(300, 60), std::make_pair(3, 0));
+}
+
+TEST_F(IconMenuTest, CursorRing) {
+  const struct {
+    int from;
+    int button;
+    int to;
+  } cases[] = {
+      {2, BTN_UP, 2},   {2, BTN_DOWN, 6}, {6, BTN_DOWN, 6}, {6, BTN_UP, 2},   {0, BTN_LEFT, 7},
+      {7, BTN_RIGHT, 0}, {3, BTN_RIGHT, 4}, {4, BTN_LEFT, 3}, {5, BTN_A, 5},   {5, BTN_UPLEFT, 5},
+  };
+  theApp.SetView(VIEW_MAIN);
+  HearSounds();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " button " << c.button);
+    theApp.mainView.menu.cursor = c.from;
+    theApp.pendingSound = 999;
+    theApp.mainView.OnJoystickDown(theApp.screen, static_cast<uint8_t>(c.button));
+    EXPECT_EQ(theApp.mainView.menu.cursor, c.to);
+    EXPECT_EQ(theApp.pendingSound, c.to != c.from ? 1 : 999);
+  }
+}
+
+TEST_F(IconMenuTest, AnimationPlaysItsLoopsThenRests) {
+  const struct {
+    const char* ini;
+    std::vector<int> rows;  // the row shown after activation and after each timer tick
+  } cases[] = {
+      {"[main]\nicon01frame=3\nicon01loop=2\nicondelay=100\n", {1, 2, 3, 1, 2, 3, 3, 3, 3}},
+      {"[main]\nicon01frame=3\nicon01loop=0\nicondelay=100\n", {1, 2, 3, 1, 2, 3, 1, 2, 3}},
+      {"[main]\nicon01frame=1\nicon02frame=3\nicondelay=100\n", {1, 1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ini);
+    WriteSkin("main", 60, 50, 3, c.ini);
+    UseSheetSkin();
+    theApp.currentView = nullptr;  // a first activation: drawn once, straight on the screen
+    theApp.SetView(VIEW_MAIN);
+    int x, y;
+    CIconMenu::IconPlace(0, 60, 50, &x, &y);
+    std::vector<int> rows = {CellAt(x, y).second};
+    for (size_t tick = 1; tick < c.rows.size(); ++tick) {
+      CFakeClock::Advance(100);
+      Run();
+      rows.push_back(CellAt(x + 59, y + 49).second);
+    }
+    EXPECT_EQ(rows, c.rows);
+    theApp.mainView.Exitialize(false);
+  }
+}
+
+TEST_F(IconMenuTest, MainMenuChoosesOnRelease) {
+  theApp.SetView(VIEW_MAIN);
+  theApp.mainView.menu.cursor = 7;
+  PushButton(0, 3, true);  // PC button 3 is BTN_B
+  Run();
+  EXPECT_EQ(theApp.currentViewMode, VIEW_MAIN);
+  PushButton(0, 3, false);
+  Run();
+  EXPECT_EQ(theApp.currentViewMode, VIEW_SETTING);
+  // The settings menu chooses on the press.
+  theApp.settingView.menu.cursor = 7;
+  PushButton(0, 3, true);
+  Run();
+  EXPECT_EQ(theApp.currentViewMode, VIEW_CREDITS);
+}
+
+TEST_F(IconMenuTest, SectionMemoryAndKeptCursor) {
+  theApp.SetView(VIEW_MAIN);
+  theApp.mainView.menu.cursor = 2;
+  theApp.mainView.OnMoveSub_Execute(theApp.screen);
+  EXPECT_EQ(theApp.currentViewMode, VIEW_MUSIC);
+  theApp.SetView(VIEW_MUSICPLAY);
+  theApp.SetView(VIEW_MAIN);
+  EXPECT_EQ(theApp.mainView.menu.cursor, 2);  // the icon chosen last is still selected
+  theApp.mainView.OnMoveSub_Execute(theApp.screen);
+  EXPECT_EQ(theApp.currentViewMode, VIEW_MUSICPLAY);
+}
+
+TEST_F(IconMenuTest, SettingsMenuButtons) {
+  theApp.SetView(VIEW_MAIN);
+  theApp.SetView(VIEW_SETTING);
+  HearSounds();
+  theApp.config.usbNetEnable = 2;
+  theApp.settingView.menu.cursor = 2;
+  theApp.settingView.OnJoystickDown(theApp.screen, BTN_ENTER);
+  EXPECT_EQ(theApp.pendingSound, 0);  // refused while the USB network is on
+  EXPECT_EQ(theApp.currentViewMode, VIEW_SETTING);
+  theApp.config.usbNetEnable = 0;
+  theApp.settingView.OnJoystickDown(theApp.screen, BTN_ENTER);
+  EXPECT_EQ(theApp.pendingSound, 2);
+  EXPECT_EQ(theApp.currentViewMode, VIEW_USB);
+
+  for (int button : {BTN_MENU, BTN_BACK}) {
+    theApp.SetView(VIEW_SETTING);
+    theApp.settingView.OnJoystickDown(theApp.screen, static_cast<uint8_t>(button));
+    EXPECT_EQ(theApp.currentViewMode, VIEW_MAIN);
+  }
+  theApp.SetView(VIEW_SETTING);
+  EXPECT_EQ(theApp.settingView.menu.cursor, 2);
+}
+
+TEST_F(IconMenuTest, MenuWithoutIconSheetStillReacts) {
+  theApp.SetView(VIEW_MAIN);  // the test fixture has no pictures at all
+  EXPECT_EQ(theApp.mainView.menu.button, nullptr);
+  theApp.mainView.OnJoystickDown(theApp.screen, BTN_RIGHT);
+  EXPECT_EQ(theApp.mainView.menu.cursor, 1);
+  theApp.mainView.OnJoystickUp(theApp.screen, BTN_B);
+  EXPECT_EQ(theApp.currentViewMode, VIEW_GAME);
+}
