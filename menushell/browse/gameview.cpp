@@ -1,18 +1,23 @@
 // TOVI Theme Studio
-// CGameView: the game launcher.
+// CGameView: the game launcher, browsing the storage roots for .vqe programs.
 #include "browse/gameview.h"
 
-#include "core/mainmenuapp.h"
+CGameView::CGameView() : browser({"game", "body", "GAME", SELECT_GAME, 4, true}, &list) {}
 
-void CGameView::OnDraw(SDL_Surface* screen) {
-  SDL_FillRect(screen, nullptr, 0);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
-}
-
+void CGameView::Initialize(bool refresh) { browser.Initialize(refresh); }
+void CGameView::Exitialize(bool refresh) { browser.Exitialize(refresh); }
+void CGameView::OnDraw(SDL_Surface* screen) { browser.Draw(screen); }
 void CGameView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
 
-void CGameView::OnJoystickDown(SDL_Surface*, uint8_t button) {
-  if (button != BTN_MENU) return;
-  theApp.SwapReverse(true);
-  theApp.SetView(VIEW_MAIN);
+void CGameView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
+  browser.Press(this, screen, button);
 }
+
+void CGameView::OnCursorUp(SDL_Surface* screen) { browser.CursorUp(screen); }
+void CGameView::OnCursorDown(SDL_Surface* screen) { browser.CursorDown(screen); }
+
+void CGameView::OnMoveSub_Execute(SDL_Surface* screen) {
+  if (browser.Enter(screen)) OnExecute(screen);
+}
+
+void CGameView::OnExecute(SDL_Surface*) {}

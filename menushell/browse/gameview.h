@@ -1,13 +1,25 @@
 // TOVI Theme Studio
-// CGameView: the game launcher.
+// CGameView: the game launcher, browsing the storage roots for .vqe programs.
 #pragma once
 
+#include "browse/browser.h"
+#include "browse/largelistctrl.h"
 #include "core/view.h"
 
-// Until this screen's own layout lands it shows a blank screen and leaves on BTN_MENU.
 class CGameView : public CView {
  public:
+  CGameView();
+  void Initialize(bool refresh) override;
+  void Exitialize(bool refresh) override;
   void OnDraw(SDL_Surface* screen) override;
   void OnProc(SDL_Surface* screen, SDL_Event* event) override;
   void OnJoystickDown(SDL_Surface* screen, uint8_t button) override;
+  void OnCursorUp(SDL_Surface* screen) override;
+  void OnCursorDown(SDL_Surface* screen) override;
+  void OnMoveSub_Execute(SDL_Surface* screen) override;
+  // The desktop starts no programs: choosing one changes nothing.
+  void OnExecute(SDL_Surface* screen) override;
+
+  CLargeListCtrl list;
+  CBrowser browser;
 };

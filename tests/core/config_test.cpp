@@ -89,6 +89,7 @@ TEST_F(ConfigTest, SaveWritesEveryKeyInOrder) {
 }
 
 TEST_F(ConfigTest, SavedSettingsReadBack) {
+  dir.Write("skin/Blue/skin.ini", "");  // saving reloads the skin, which must exist to stay in use
   dir.Write("root/common.ini",
             "[sound]\nlevel=3\nlimit=0\n[usbhost]\nenable=1\n[server]\nsamba=1\n"
             "[skin]\nuse=1\nname=Blue\neffect=4\n[main]\ncharset=UTF-8\n");

@@ -53,7 +53,8 @@ TEST(OptionsTest, ParsesExactOptionsOnly) {
 // The exit code reports the screen shown (bits 0-4), bootScript (bit 5) and whether the start-up
 // thread is still pending (bit 6).
 [[noreturn]] void RunEntry(std::vector<std::string> args) {
-  CWorkdir dir;
+  // The main menu starts the start-up thread only once its icon sheet is drawn.
+  CWorkdir dir(std::string(TOVI_TEST_FIXTURES) + "/entry");
   std::thread closer([] {
     while (theApp.currentView == nullptr) SDL_Delay(5);
     SDL_Event quit = {};

@@ -26,15 +26,16 @@ std::vector<int> RowsWith(Uint16 colour) {
   return rows;
 }
 
-// True when `text` printed at (x, y) on a black screen-sized surface matches the screen there.
-bool ShowsText(int x, int y, const std::string& text, Uint16 colour) {
+// True when the texts printed at (x, y) on a black screen-sized surface match the screen there,
+// row y to y + 11, and nothing else of that colour lies in those rows.
+bool ShowsLine(int y, const std::vector<std::pair<int, std::string>>& texts, Uint16 colour) {
   SDL_Surface* screen = theApp.screen;
   SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0,
                                                0x001F, 0);
   SDL_FillRect(expected, nullptr, 0);
   Uint8 r, g, b;
   SDL_GetRGB(colour, expected->format, &r, &g, &b);
-  theApp.OnPrintMessage(expected, x, y, text.c_str(), r, g, b);
+  for (const auto& [x, text] : texts) theApp.OnPrintMessage(expected, x, y, text.c_str(), r, g, b);
   bool same = true;
   for (int row = y; row < y + 12 && same; ++row) {
     for (int column = 0; column < 320 && same; ++column) {
@@ -49,6 +50,10 @@ bool ShowsText(int x, int y, const std::string& text, Uint16 colour) {
   }
   SDL_FreeSurface(expected);
   return same;
+}
+
+bool ShowsText(int x, int y, const std::string& text, Uint16 colour) {
+  return ShowsLine(y, {{x, text}}, colour);
 }
 
 // Rows 60..71 (heading), then one text line of 12 rows from each of the given tops.
@@ -76,8 +81,8 @@ class CreditsTest : public SkinTest {
 
 TEST_F(CreditsTest, DefaultSkin) {
   theApp.SetView(VIEW_CREDITS);
-  EXPECT_TRUE(ShowsText(30, 60, "SKIN CREDITS", 0xFFFF));
-  EXPECT_TRUE(ShowsText(31, 60, "SKIN CREDITS", 0xFFFF));
+  EXPECT_TRUE(ShowsLine(60, {{30, "SKIN CREDITS"}, {31, "SKIN CREDITS"}}, 0xFFFF));  // bold
+  EXPECT_FALSE(ShowsText(30, 60, "SKIN CREDITS", 0xFFFF));
   EXPECT_TRUE(ShowsText(15, 75, "Author : Lumbrook Holdings", 0xFFFF));
   EXPECT_TRUE(ShowsText(15, 105, "TOVI Default Skin", 0xFFFF));
   EXPECT_TRUE(Within(TextRows(), Lines({60, 75, 105})));
@@ -86,7 +91,7 @@ TEST_F(CreditsTest, DefaultSkin) {
 TEST_F(CreditsTest, ModifierMovesTheDescriptionDown) {
   UseSkin("Blue");
   theApp.SetView(VIEW_CREDITS);
-  EXPECT_TRUE(ShowsText(30, 60, "SKIN INFO", 0xFFFF));
+  EXPECT_TRUE(ShowsLine(60, {{30, "SKIN INFO"}, {31, "SKIN INFO"}}, 0xFFFF));
   EXPECT_TRUE(ShowsText(15, 75, "Author : Kim Designer", 0xFFFF));
   EXPECT_TRUE(ShowsText(15, 90, "Modifier : Lee Editor", 0xFFFF));
   EXPECT_TRUE(ShowsText(15, 120, "Blue skin", 0xFFFF));

@@ -38,6 +38,7 @@ void AppTest::SetUp() {
   CFakeClock::Install();
   KeepOutput([] { theApp.SDL_Initialize(); });
   ASSERT_NE(theApp.screen, nullptr);
+  theApp.SkinLoad();  // as the program's entry does before the first screen
 }
 
 void AppTest::TearDown() {

@@ -141,7 +141,7 @@ TEST_P(FontDisplayTest, CutTextMatchesTheTextItKeeps) {
 }
 
 TEST_P(FontDisplayTest, CountDrawsExactlyThatManyUnits) {
-  const std::u16string text = u"AB\0C";
+  const std::u16string text(u"AB\0C", 4);
   Surface counted = MakeSurface(GetParam());
   Surface expected = MakeSurface(GetParam());
   // Four units, the 0 among them drawn as the space: C lands at the fourth cell.

@@ -1,0 +1,79 @@
+// TOVI Theme Studio
+// CBrowser: the browse pattern every browser screen shares — the three storage roots, folders
+// entered and left, a cursor over a window of rows, the view kept between visits.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "browse/dirlist.h"
+#include "browse/listctrl.h"
+#include "core/view.h"
+
+// What distinguishes one browser screen from another.
+struct SBrowserSetup {
+  const char* category;  // skin category of the pictures and the list colour
+  const char* bodyName;  // usually "body"
+  const char* title;     // caption drawn when the skin has no background of its own
+  SeletMode filter;
+  int rows;              // rows per page: 4 for the large list, 8 for the others
+  bool diagonals;        // the launchers move the cursor with the diagonals too
+};
+
+// What a console button asks a browser screen to do.
+enum BrowseAction {
+  BROWSE_NONE,
+  BROWSE_UP,        // OnCursorUp
+  BROWSE_DOWN,      // OnCursorDown
+  BROWSE_HIGH,      // go up a folder
+  BROWSE_MENU,      // back to the main menu
+  BROWSE_ENTER,     // OnMoveSub_Execute
+};
+
+class CBrowser {
+ public:
+  CBrowser(const SBrowserSetup& setup, CListCtrl* list);
+  ~CBrowser();
+  CBrowser(const CBrowser&) = delete;
+  CBrowser& operator=(const CBrowser&) = delete;
+
+  // The button map of the browse pattern.
+  BrowseAction ActionOf(uint8_t button) const;
+  // Runs `button` through the map: the cursor and enter operations of `owner` (a screen may
+  // replace them), going up, or back to the main menu. False for buttons the pattern leaves alone.
+  bool Press(CView* owner, SDL_Surface* screen, uint8_t button);
+
+  // Loads the pictures; on activation (!refresh) lists the kept folder again, or falls back to the
+  // storage roots when there is none or it cannot be listed.
+  void Initialize(bool refresh);
+  void Exitialize(bool refresh);
+  void Draw(SDL_Surface* screen);
+
+  void CursorUp(SDL_Surface* screen);
+  void CursorDown(SDL_Surface* screen);
+  // Enters the selected storage root or folder. Returns true when the cursor is on a file: the
+  // screen then runs its execute action.
+  bool Enter(SDL_Surface* screen);
+  // Goes up a folder; at the storage roots, back to the main menu.
+  void MoveHighFolder(SDL_Surface* screen);
+  // Reverse transition, then the main menu.
+  static void LeaveToMainMenu();
+
+  // The selected entry of the folder shown, or null at the roots or in an empty folder.
+  const SDirEntry* Selected() const;
+
+  SViewInfomation view;
+  SDirInfomation listing;
+  SDL_Surface* body = nullptr;
+  CDirList lister;
+
+ private:
+  // Lists `path` and shows its first page.
+  void Open(const std::string& path);
+  void ShowRoots(int cursor);
+  void FitView();
+
+  SBrowserSetup setup_;
+  CListCtrl* list_;
+};

@@ -1,0 +1,141 @@
+// TOVI Theme Studio
+// CCheckedListCtrl: the explorer's list, with check boxes and one kept selection.
+#include "browse/checkedlistctrl.h"
+
+#include <cstdio>
+
+#include "core/mainmenuapp.h"
+
+namespace {
+
+constexpr int kPitch = 21;
+constexpr int kTextWidth = 260;
+constexpr int kBoxWidth = 30;
+constexpr int kBoxHeight = 15;
+
+}  // namespace
+
+bool CCheckedListCtrl::Checked(int i) const {
+  return checks_ != nullptr && i >= 0 && i < static_cast<int>(checks_->size()) &&
+         (*checks_)[i] != 0;
+}
+
+void CCheckedListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
+                                 SDirInfomation* info) {
+  SDL_Surface* boxes = theApp.LoadImage("common", "checked", nullptr);
+  SDL_Surface* bar = theApp.LoadImage("common", "selectbar", nullptr);
+  DrawFrame(screen, body);
+  const int end = PageEnd(view, info);
+  for (int i = view.top; i < end; ++i) {
+    const int r = i - view.top;
+    const SDirEntry& entry = info->entries[i];
+    SDL_Rect box = {static_cast<Sint16>(Checked(i) ? kBoxWidth : 0),
+                    static_cast<Sint16>(entry.type != TYPE_FOLDER ? kBoxHeight : 0), kBoxWidth,
+                    kBoxHeight};
+    Blit(boxes, &box, screen, 18, 65 + kPitch * r);
+    DrawRowText(screen, 50, 67 + kPitch * r, kTextWidth, entry.name);
+    if (bar != nullptr) DrawBar(screen, bar, view, i, 40, 81 + kPitch * r);
+  }
+  DrawArrows(screen, view, info);
+  Free(&boxes);
+  Free(&bar);
+}
+
+void CCheckedListCtrl::ClearStock() {
+  if (stock_ != nullptr) stock_->clear();
+  if (checks_ == stock_) checks_ = nullptr;
+  stock_ = nullptr;
+  stockCount = 0;
+  stockChecked = 0;
+  stockPath.clear();
+  stockDirty = true;
+}
+
+void CCheckedListCtrl::AdoptStock() {
+  if (checks_ == stock_) return;
+  if (stock_ != nullptr) stock_->clear();
+  stock_ = checks_;
+  stockCount = checkCount;
+  stockPath = checkPath;
+  stockDirty = true;
+}
+
+void CCheckedListCtrl::NewChecks(int size, const std::string& path) {
+  // A slot not holding the stock takes the new state.
+  Bytes* slot = stock_ == &slots_[0] ? &slots_[1] : &slots_[0];
+  slot->assign(size > 0 ? static_cast<size_t>(size) : 0, 0);
+  checks_ = size > 0 ? slot : nullptr;
+  checkPath = path;
+  checkCount = size > 0 ? size : 0;
+  checkedNum = 0;
+}
+
+void CCheckedListCtrl::Check(int i) {
+  if (checks_ == nullptr) return;
+  AdoptStock();
+  // Callers may pass any index; only the folder's own bytes are ever written.
+  if (i < 0 || i >= static_cast<int>(checks_->size())) return;
+  uint8_t& byte = (*checks_)[i];
+  byte = byte != 0 ? 0 : 1;
+  checkedNum += byte != 0 ? 1 : -1;
+}
+
+void CCheckedListCtrl::CheckAllSet(bool on) {
+  if (checks_ == nullptr) return;
+  AdoptStock();
+  std::fill(checks_->begin(), checks_->end(), on ? 1 : 0);
+  checkedNum = on ? checkCount : 0;
+}
+
+int CCheckedListCtrl::CheckReset(int size, const std::string& path) {
+  if (checkedNum == 0) {
+    // The shown folder holds no selection.
+    if (checks_ != nullptr && checks_ == stock_) {
+      ClearStock();
+    } else if (checks_ != nullptr) {
+      checks_->clear();
+      checks_ = nullptr;
+    }
+  } else if (checks_ == stock_) {
+    if (stockDirty) {
+      stockLister.DeleteDirInfo(&stockList);
+      stockLister.GetDirInfo(&stockList, stockPath.c_str(), SELECT_FOLDER_FILE);
+      stockDirty = false;
+    }
+    if (stockList.count == stockCount) {
+      stockChecked = checkedNum;
+    } else {
+      ClearStock();  // the kept folder changed meanwhile
+    }
+  }
+  if (stock_ != nullptr && stockPath == path) {
+    if (stockCount == size) {
+      std::printf("Load Stock Info...\n");
+      checks_ = stock_;
+      checkCount = stockCount;
+      checkedNum = stockChecked;
+      checkPath = stockPath;
+      return 1;
+    }
+    ClearStock();
+  }
+  NewChecks(size, path);
+  return 1;
+}
+
+void CCheckedListCtrl::CheckResetForce(int size, const std::string& path) {
+  if (checks_ != nullptr) checks_->clear();
+  checks_ = nullptr;
+  ClearStock();
+  NewChecks(size, path);
+}
+
+void CCheckedListCtrl::CheckFree() {
+  if (checks_ != nullptr) checks_->clear();
+  checks_ = nullptr;
+  ClearStock();
+  checkCount = 0;
+  checkedNum = 0;
+  checkPath.clear();
+  stockLister.DeleteDirInfo(&stockList);
+}

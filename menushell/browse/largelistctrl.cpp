@@ -1,0 +1,67 @@
+// TOVI Theme Studio
+// CLargeListCtrl: four 40-pixel rows with 32 x 32 program icons, for the launchers.
+#include "browse/largelistctrl.h"
+
+#include <SDL_image.h>
+
+#include <string>
+
+#include "core/mainmenuapp.h"
+
+namespace {
+
+constexpr int kPitch = 40;
+constexpr int kIconSize = 32;
+constexpr int kTextWidth = 252;
+
+// A program's own picture: its file name with the extension replaced by ".png".
+SDL_Surface* ProgramPicture(const std::string& folder, const std::string& name) {
+  if (name.size() < 4) return nullptr;
+  const std::string path = folder + "/" + name.substr(0, name.size() - 4) + ".png";
+  return IMG_Load(path.c_str());
+}
+
+}  // namespace
+
+CLargeListCtrl::~CLargeListCtrl() { Free(&iconImage); }
+
+void CLargeListCtrl::loadImage(const char* category) {
+  CListCtrl::loadImage(category);
+  Free(&iconImage);
+  iconImage = theApp.LoadImage(category, "icon", nullptr);
+}
+
+void CLargeListCtrl::releaseImage() {
+  CListCtrl::releaseImage();
+  Free(&iconImage);
+}
+
+void CLargeListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
+                               SDirInfomation* info) {
+  SDL_Surface* folder = theApp.LoadImage("common", "bfolder", nullptr);
+  SDL_Surface* bar = theApp.LoadImage("common", "selectbar", nullptr);
+  DrawFrame(screen, body);
+  const int end = PageEnd(view, info);
+  for (int i = view.top; i < end; ++i) {
+    const int r = i - view.top;
+    const SDirEntry& entry = info->entries[i];
+    SDL_Rect icon = {0, 0, kIconSize, kIconSize};
+    std::string text = entry.name;
+    if (entry.type == TYPE_FOLDER) {
+      Blit(folder, &icon, screen, 18, 67 + kPitch * r);
+    } else {
+      if (SDL_Surface* own = ProgramPicture(info->path, entry.name)) {
+        Blit(own, &icon, screen, 18, 67 + kPitch * r);
+        SDL_FreeSurface(own);
+      } else {
+        Blit(iconImage, &icon, screen, 18, 67 + kPitch * r);
+      }
+      if (text.size() >= 4) text.resize(text.size() - 4);  // the extension is not shown
+    }
+    DrawRowText(screen, 58, 75 + kPitch * r, kTextWidth, text);
+    if (bar != nullptr) DrawBar(screen, bar, view, i, 55, 88 + kPitch * r);
+  }
+  DrawArrows(screen, view, info);
+  Free(&folder);
+  Free(&bar);
+}

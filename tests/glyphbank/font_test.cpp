@@ -1,0 +1,252 @@
+// TOVI Theme Studio
+// glyphbank tests: the properties the screens' layouts rely on, checked over the whole image.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "glyphbank/glyphbank.h"
+
+namespace {
+
+struct Cell {
+  std::array<uint16_t, 12> rows{};
+  int height = 0;
+  int width = 0;
+  int result = 0;
+};
+
+Cell Get(unsigned code) {
+  Cell cell;
+  cell.result = GetFont(static_cast<uint16_t>(code), cell.rows.data(), &cell.height, &cell.width);
+  return cell;
+}
+
+bool Lit(const Cell& cell, int row, int column) {
+  return (cell.rows[row] & (0x8000u >> column)) != 0;
+}
+
+bool Blank(const Cell& cell) {
+  for (uint16_t row : cell.rows) {
+    if (row != 0) return false;
+  }
+  return true;
+}
+
+bool RowUsed(const Cell& cell, int row) { return cell.rows[row] != 0; }
+
+bool ColumnUsed(const Cell& cell, int column) {
+  for (int r = 0; r < 12; ++r) {
+    if (Lit(cell, r, column)) return true;
+  }
+  return false;
+}
+
+std::string Hex(unsigned code) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "U+%04X", code);
+  return text;
+}
+
+TEST(GetFont, CapitalA) {
+  const Cell a = Get(0x41);
+  EXPECT_EQ(a.result, 0);
+  EXPECT_EQ(a.height, 12);
+  EXPECT_EQ(a.width, 6);
+  EXPECT_FALSE(Blank(a));
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(ColumnUsed(a, c), c >= 1 && c <= 5) << "column " << c;
+}
+
+TEST(GetFont, CodesBelowSpaceGiveTheSpaceAndMinusOne) {
+  const Cell space = Get(0x20);
+  EXPECT_EQ(space.result, 0);
+  EXPECT_TRUE(Blank(space));
+  EXPECT_EQ(space.width, 6);
+  for (unsigned code : {0u, 0x0Au, 31u}) {
+    const Cell cell = Get(code);
+    EXPECT_EQ(cell.result, -1) << Hex(code);
+    EXPECT_EQ(cell.rows, space.rows) << Hex(code);
+    EXPECT_EQ(cell.width, 6) << Hex(code);
+    EXPECT_EQ(cell.height, 12) << Hex(code);
+  }
+}
+
+TEST(GetFont, WritesTwelveRowsAndNothingBeyond) {
+  uint16_t rows[14];
+  std::memset(rows, 0xA5, sizeof(rows));
+  int height = -7;
+  int width = -7;
+  EXPECT_EQ(GetFont(0x4E00, rows, &height, &width), 0);
+  EXPECT_EQ(rows[12], 0xA5A5);
+  EXPECT_EQ(rows[13], 0xA5A5);
+  EXPECT_EQ(height, 12);
+  EXPECT_EQ(width, 12);
+}
+
+TEST(GetFont, IdeographOneHasOneLitRow) {
+  const Cell one = Get(0x4E00);
+  EXPECT_EQ(one.width, 12);
+  int lit = 0;
+  for (int r = 0; r < 12; ++r) lit += RowUsed(one, r);
+  EXPECT_EQ(lit, 1);
+}
+
+TEST(GetFont, LastCodePointIsBlankAndZeroWide) {
+  const Cell last = Get(0xFFFF);
+  EXPECT_EQ(last.result, 0);
+  EXPECT_EQ(last.width, 0);
+  EXPECT_EQ(last.height, 12);
+  EXPECT_TRUE(Blank(last));
+}
+
+TEST(FontImage, EveryCellIsTwelveHighAndNothingLiesRightOfItsWidth) {
+  for (unsigned code = 0x20; code <= 0xFFFF; ++code) {
+    const Cell cell = Get(code);
+    ASSERT_EQ(cell.height, 12) << Hex(code);
+    ASSERT_GE(cell.width, 0) << Hex(code);
+    ASSERT_LE(cell.width, 12) << Hex(code);
+    const uint16_t outside = static_cast<uint16_t>(0xFFFFu >> cell.width);
+    for (int r = 0; r < 12; ++r) ASSERT_EQ(cell.rows[r] & outside, 0) << Hex(code) << " row " << r;
+  }
+}
+
+struct WidthRange {
+  unsigned first;
+  unsigned last;
+  int width;
+  bool blank;  // every glyph of the range must be blank
+};
+
+TEST(FontImage, WidthsByRange) {
+  const WidthRange kRanges[] = {
+      {0x0020, 0x0020, 6, true},
+      {0x0021, 0x007E, 6, false},
+      {0x00A0, 0x00A0, 6, true},
+      // Latin-1 letters with diacritics, and the Latin-1 characters drawn full width.
+      {0x00C0, 0x00C5, 6, false},
+      {0x00C6, 0x00C6, 12, false},
+      {0x00C7, 0x00CF, 6, false},
+      {0x00D0, 0x00D0, 12, false},
+      {0x00D1, 0x00D6, 6, false},
+      {0x00D7, 0x00D8, 12, false},
+      {0x00D9, 0x00DD, 6, false},
+      {0x00DE, 0x00DF, 12, false},
+      {0x00E0, 0x00E5, 6, false},
+      {0x00E6, 0x00E6, 12, false},
+      {0x00E7, 0x00EF, 6, false},
+      {0x00F0, 0x00F0, 12, false},
+      {0x00F1, 0x00F6, 6, false},
+      {0x00F7, 0x00F8, 12, false},
+      {0x00F9, 0x00FD, 6, false},
+      {0x00FE, 0x00FE, 12, false},
+      {0x00FF, 0x00FF, 6, false},
+      {0x00A1, 0x00A1, 12, false},
+      {0x00A4, 0x00A4, 12, false},
+      {0x00A7, 0x00A8, 12, false},
+      {0x00AA, 0x00AA, 12, false},
+      {0x00AD, 0x00AE, 12, false},
+      {0x00B0, 0x00B4, 12, false},
+      {0x00B6, 0x00BA, 12, false},
+      {0x00BC, 0x00BF, 12, false},
+      // Wide blocks.
+      {0x3040, 0x30FF, 12, false},
+      {0x4E00, 0x9FFF, 12, false},
+      {0xAC00, 0xD7A3, 12, false},
+      {0xE000, 0xF8FF, 12, true},
+      {0xFF00, 0xFF5F, 12, false},
+      {0xFF61, 0xFF9F, 12, false},
+      // Combining marks and invisible controls.
+      {0x0300, 0x036F, 0, true},
+      {0x0E31, 0x0E31, 0, true},
+      {0x0E34, 0x0E3A, 0, true},
+      {0x0085, 0x0085, 0, true},
+      {0x200B, 0x200F, 0, true},
+      {0x202A, 0x202E, 0, true},
+      {0x206A, 0x206F, 0, true},
+      {0xFEFF, 0xFEFF, 0, true},
+      {0xFFFE, 0xFFFF, 0, true},
+  };
+  for (const WidthRange& range : kRanges) {
+    for (unsigned code = range.first; code <= range.last; ++code) {
+      const Cell cell = Get(code);
+      EXPECT_EQ(cell.width, range.width) << Hex(code);
+      if (range.blank) {
+        EXPECT_TRUE(Blank(cell)) << Hex(code);
+      }
+    }
+  }
+}
+
+TEST(FontImage, ZeroWidthGlyphsAreBlank) {
+  int zero = 0;
+  for (unsigned code = 0x20; code <= 0xFFFF; ++code) {
+    const Cell cell = Get(code);
+    if (cell.width != 0) continue;
+    ++zero;
+    EXPECT_TRUE(Blank(cell)) << Hex(code);
+  }
+  EXPECT_GT(zero, 0);
+}
+
+TEST(FontImage, LatinOneLettersAreDrawn) {
+  for (unsigned code = 0xC0; code <= 0xFF; ++code) {
+    EXPECT_FALSE(Blank(Get(code))) << Hex(code);
+  }
+}
+
+bool IsLetterOrDigit(unsigned code) {
+  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') ||
+         (code >= 'a' && code <= 'z');
+}
+
+TEST(AsciiCell, LettersAndDigitsStayInColumnsOneToFiveAndAboveRowEleven) {
+  const std::set<unsigned> descenders = {'g', 'j', 'p', 'q', 'y'};
+  for (unsigned code = 0x21; code <= 0x7E; ++code) {
+    if (!IsLetterOrDigit(code)) continue;
+    const Cell cell = Get(code);
+    EXPECT_FALSE(Blank(cell)) << Hex(code);
+    EXPECT_FALSE(ColumnUsed(cell, 0)) << Hex(code);
+    EXPECT_FALSE(RowUsed(cell, 11)) << Hex(code);
+    EXPECT_EQ(RowUsed(cell, 10), descenders.count(code) == 1) << Hex(code);
+  }
+}
+
+TEST(AsciiCell, OnlyBracketsBracesAndBarReachRowEleven) {
+  const std::set<unsigned> tall = {'[', ']', '{', '}', '|'};
+  for (unsigned code = 0x20; code <= 0x7E; ++code) {
+    EXPECT_EQ(RowUsed(Get(code), 11), tall.count(code) == 1) << Hex(code);
+  }
+}
+
+TEST(AsciiCell, OnlyHashAndBackslashUseColumnZero) {
+  for (unsigned code = 0x20; code <= 0x7E; ++code) {
+    EXPECT_EQ(ColumnUsed(Get(code), 0), code == '#' || code == '\\') << Hex(code);
+  }
+}
+
+TEST(AsciiCell, FullStopIsColumnThreeOfRowsEightAndNine) {
+  const Cell stop = Get('.');
+  EXPECT_EQ(stop.width, 6);
+  for (int r = 0; r < 12; ++r) {
+    for (int c = 0; c < 16; ++c) {
+      EXPECT_EQ(Lit(stop, r, c), c == 3 && (r == 8 || r == 9)) << "row " << r << " column " << c;
+    }
+  }
+}
+
+// Every one of the 11,172 syllables can appear in a file name; each must be visible and none may
+// look like another.
+TEST(Hangul, EverySyllableIsDrawnAndDistinct) {
+  std::set<std::array<uint16_t, 12>> seen;
+  for (unsigned code = 0xAC00; code <= 0xD7A3; ++code) {
+    const Cell cell = Get(code);
+    EXPECT_FALSE(Blank(cell)) << Hex(code);
+    EXPECT_TRUE(seen.insert(cell.rows).second) << Hex(code) << " repeats an earlier syllable";
+  }
+}
+
+}  // namespace
