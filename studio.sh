@@ -17,7 +17,7 @@ fi
 
 tovi_ensure_packages
 tovi_build "$TOVI_TOP/build"
-"$TOVI_TOP/tools/workspace/prepare.sh" "$TOVI_TOP" "$workdir"
+"$TOVI_TOP/tools/workspace/prepare.sh" "$TOVI_TOP" "$workdir" "$TOVI_TOP/build"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   echo "studio.sh: no display to open the window on (DISPLAY is not set); run it in a desktop session, or under Xvfb: Xvfb :99 & DISPLAY=:99 ./studio.sh" >&2

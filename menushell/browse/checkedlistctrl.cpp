@@ -22,23 +22,14 @@ bool CCheckedListCtrl::Checked(int i) const {
 
 void CCheckedListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
                                  SDirInfomation* info) {
-  SDL_Surface* boxes = theApp.LoadImage("common", "checked", nullptr);
-  SDL_Surface* bar = theApp.LoadImage("common", "selectbar", nullptr);
-  DrawFrame(screen, body);
-  const int end = PageEnd(view, info);
-  for (int i = view.top; i < end; ++i) {
-    const int r = i - view.top;
-    const SDirEntry& entry = info->entries[i];
-    SDL_Rect box = {static_cast<Sint16>(Checked(i) ? kBoxWidth : 0),
-                    static_cast<Sint16>(entry.type != TYPE_FOLDER ? kBoxHeight : 0), kBoxWidth,
-                    kBoxHeight};
-    Blit(boxes, &box, screen, 18, 65 + kPitch * r);
-    DrawRowText(screen, 50, 67 + kPitch * r, kTextWidth, entry.name);
-    if (bar != nullptr) DrawBar(screen, bar, view, i, 40, 81 + kPitch * r);
-  }
-  DrawArrows(screen, view, info);
-  Free(&boxes);
-  Free(&bar);
+  DrawPage(screen, body, view, info, "checked", 40, 81, kPitch,
+           [&](SDL_Surface* boxes, int r, int i, const SDirEntry& entry) {
+             SDL_Rect box = {static_cast<Sint16>(Checked(i) ? kBoxWidth : 0),
+                             static_cast<Sint16>(entry.type != TYPE_FOLDER ? kBoxHeight : 0),
+                             kBoxWidth, kBoxHeight};
+             Blit(boxes, &box, screen, 18, 65 + kPitch * r);
+             DrawRowText(screen, 50, 67 + kPitch * r, kTextWidth, entry.name);
+           });
 }
 
 void CCheckedListCtrl::ClearStock() {

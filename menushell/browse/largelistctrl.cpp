@@ -38,30 +38,21 @@ void CLargeListCtrl::releaseImage() {
 
 void CLargeListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
                                SDirInfomation* info) {
-  SDL_Surface* folder = theApp.LoadImage("common", "bfolder", nullptr);
-  SDL_Surface* bar = theApp.LoadImage("common", "selectbar", nullptr);
-  DrawFrame(screen, body);
-  const int end = PageEnd(view, info);
-  for (int i = view.top; i < end; ++i) {
-    const int r = i - view.top;
-    const SDirEntry& entry = info->entries[i];
-    SDL_Rect icon = {0, 0, kIconSize, kIconSize};
-    std::string text = entry.name;
-    if (entry.type == TYPE_FOLDER) {
-      Blit(folder, &icon, screen, 18, 67 + kPitch * r);
-    } else {
-      if (SDL_Surface* own = ProgramPicture(info->path, entry.name)) {
-        Blit(own, &icon, screen, 18, 67 + kPitch * r);
-        SDL_FreeSurface(own);
-      } else {
-        Blit(iconImage, &icon, screen, 18, 67 + kPitch * r);
-      }
-      if (text.size() >= 4) text.resize(text.size() - 4);  // the extension is not shown
-    }
-    DrawRowText(screen, 58, 75 + kPitch * r, kTextWidth, text);
-    if (bar != nullptr) DrawBar(screen, bar, view, i, 55, 88 + kPitch * r);
-  }
-  DrawArrows(screen, view, info);
-  Free(&folder);
-  Free(&bar);
+  DrawPage(screen, body, view, info, "bfolder", 55, 88, kPitch,
+           [&](SDL_Surface* folder, int r, int, const SDirEntry& entry) {
+             SDL_Rect icon = {0, 0, kIconSize, kIconSize};
+             std::string text = entry.name;
+             if (entry.type == TYPE_FOLDER) {
+               Blit(folder, &icon, screen, 18, 67 + kPitch * r);
+             } else {
+               if (SDL_Surface* own = ProgramPicture(info->path, entry.name)) {
+                 Blit(own, &icon, screen, 18, 67 + kPitch * r);
+                 SDL_FreeSurface(own);
+               } else {
+                 Blit(iconImage, &icon, screen, 18, 67 + kPitch * r);
+               }
+               if (text.size() >= 4) text.resize(text.size() - 4);  // the extension is not shown
+             }
+             DrawRowText(screen, 58, 75 + kPitch * r, kTextWidth, text);
+           });
 }

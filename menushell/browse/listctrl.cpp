@@ -33,11 +33,6 @@ void CListCtrl::Blit(SDL_Surface* image, SDL_Rect* source, SDL_Surface* screen, 
   SDL_BlitSurface(image, source, screen, &place);
 }
 
-int CListCtrl::PageEnd(const SViewInfomation& view, const SDirInfomation* info) {
-  // A kept view can outlast a folder that shrank; never read past the listing.
-  return std::min(view.end, static_cast<int>(info->entries.size()));
-}
-
 void CListCtrl::OnDraw(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
                        SDirInfomation* info, bool update) {
   if (screen == nullptr || body == nullptr || info == nullptr) return;
@@ -102,9 +97,22 @@ void CListCtrl::DrawRowText(SDL_Surface* screen, int x, int y, int width,
               static_cast<uint8_t>(listColor[1]), static_cast<uint8_t>(listColor[2]));
 }
 
-void CListCtrl::DrawBar(SDL_Surface* screen, SDL_Surface* bar, const SViewInfomation& view, int i,
-                        int x, int y) {
-  if (i == view.cursor) Blit(bar, nullptr, screen, x, y);
+void CListCtrl::DrawPage(SDL_Surface* screen, SDL_Surface* body, const SViewInfomation& view,
+                         const SDirInfomation* info, const char* rowItem, int barX, int barY,
+                         int pitch, const RowPainter& row) {
+  SDL_Surface* rowImage = theApp.LoadImage("common", rowItem, nullptr);
+  SDL_Surface* bar = theApp.LoadImage("common", "selectbar", nullptr);
+  DrawFrame(screen, body);
+  // A kept view can outlast a folder that shrank; never read past the listing.
+  const int end = std::min(view.end, static_cast<int>(info->entries.size()));
+  for (int i = std::max(view.top, 0); i < end; ++i) {
+    const int r = i - view.top;
+    row(rowImage, r, i, info->entries[i]);
+    if (i == view.cursor) Blit(bar, nullptr, screen, barX, barY + pitch * r);
+  }
+  DrawArrows(screen, view, info);
+  Free(&rowImage);
+  Free(&bar);
 }
 
 void CListCtrl::setOption(int n) {

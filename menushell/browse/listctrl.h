@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "browse/dirlist.h"
 
 // The window of a listing a browser shows; passed by value to every draw.
@@ -55,6 +57,15 @@ class CListCtrl {
   SDL_Surface* optionImage = nullptr;
 
  protected:
+  // One page of rows, shared by the three kinds: the row pictures `rowItem` and "selectbar" of
+  // "common" are loaded for this draw, the frame drawn, `row` called for each entry shown (with
+  // the row picture, the row number on the page, the entry's index and the entry), the selection bar laid at
+  // (barX, barY + pitch x row) under the cursor's row, then the arrows; the pictures are freed.
+  using RowPainter =
+      std::function<void(SDL_Surface* rowImage, int r, int i, const SDirEntry& entry)>;
+  void DrawPage(SDL_Surface* screen, SDL_Surface* body, const SViewInfomation& view,
+                const SDirInfomation* info, const char* rowItem, int barX, int barY, int pitch,
+                const RowPainter& row);
   // Copies the body over the screen (when they differ) and draws the option strip.
   void DrawFrame(SDL_Surface* screen, SDL_Surface* body);
   // The up arrow when the window does not start at the first entry, the down arrow when it does
@@ -62,12 +73,7 @@ class CListCtrl {
   void DrawArrows(SDL_Surface* screen, const SViewInfomation& view, const SDirInfomation* info);
   // `text` (bytes of the configured character set) cut to `width` with "...", in the list colour.
   void DrawRowText(SDL_Surface* screen, int x, int y, int width, const std::string& text);
-  // The selection bar under row `r` of entry `i` when it is the cursor's.
-  static void DrawBar(SDL_Surface* screen, SDL_Surface* bar, const SViewInfomation& view, int i,
-                      int x, int y);
   // Blits `source` (all of `image` when null) with its top-left corner at (x, y).
   static void Blit(SDL_Surface* image, SDL_Rect* source, SDL_Surface* screen, int x, int y);
   static void Free(SDL_Surface** image);
-  // The entries of the page that exist in the listing: [top, min(end, count)).
-  static int PageEnd(const SViewInfomation& view, const SDirInfomation* info);
 };

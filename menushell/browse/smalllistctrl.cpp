@@ -34,33 +34,25 @@ void IconFrame(int type, int* column, int* row) {
 
 void CSmallListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
                                SDirInfomation* info) {
-  SDL_Surface* icons = theApp.LoadImage("common", "icon", nullptr);
-  SDL_Surface* bar = theApp.LoadImage("common", "selectbar", nullptr);
-  DrawFrame(screen, body);
-  const int end = PageEnd(view, info);
-  for (int i = view.top; i < end; ++i) {
-    const int r = i - view.top;
-    const SDirEntry& entry = info->entries[i];
-    if (icons != nullptr) {
-      const int w = icons->w / 3, h = icons->h / 6;
-      int column, row;
-      IconFrame(entry.type, &column, &row);
-      SDL_Rect frame = {static_cast<Sint16>(w * column), static_cast<Sint16>(h * row),
-                        static_cast<Uint16>(w), static_cast<Uint16>(h)};
-      Blit(icons, &frame, screen, 18, 65 + kPitch * r);
-    }
-    // A photo folder shows the picture it was left at: "holiday [5/20]". Cut to the buffer.
-    char text[256];
-    if (entry.type == TYPE_FOLDER && entry.total > 0) {
-      std::snprintf(text, sizeof(text), "%s [%d/%d]", entry.name.c_str(), entry.index + 1,
-                    entry.total);
-    } else {
-      std::snprintf(text, sizeof(text), "%s", entry.name.c_str());
-    }
-    DrawRowText(screen, 38, 67 + kPitch * r, kTextWidth, text);
-    if (bar != nullptr) DrawBar(screen, bar, view, i, 40, 81 + kPitch * r);
-  }
-  DrawArrows(screen, view, info);
-  Free(&icons);
-  Free(&bar);
+  DrawPage(screen, body, view, info, "icon", 40, 81, kPitch,
+           [&](SDL_Surface* icons, int r, int, const SDirEntry& entry) {
+             if (icons != nullptr) {
+               const int w = icons->w / 3, h = icons->h / 6;
+               int column, row;
+               IconFrame(entry.type, &column, &row);
+               SDL_Rect frame = {static_cast<Sint16>(w * column), static_cast<Sint16>(h * row),
+                                 static_cast<Uint16>(w), static_cast<Uint16>(h)};
+               Blit(icons, &frame, screen, 18, 65 + kPitch * r);
+             }
+             // A photo folder shows the picture it was left at: "holiday [5/20]". Cut to the
+             // buffer.
+             char text[256];
+             if (entry.type == TYPE_FOLDER && entry.total > 0) {
+               std::snprintf(text, sizeof(text), "%s [%d/%d]", entry.name.c_str(),
+                             entry.index + 1, entry.total);
+             } else {
+               std::snprintf(text, sizeof(text), "%s", entry.name.c_str());
+             }
+             DrawRowText(screen, 38, 67 + kPitch * r, kTextWidth, text);
+           });
 }

@@ -90,17 +90,13 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
   return true;
 }
 
-bool CIconMenu::Up() {
-  if (cursor - 4 < 0) return false;
-  cursor -= 4;
+bool CIconMenu::Move(int to) {
+  cursor = to;
+  theApp.PlaySound(SOUND_1);
   return true;
 }
 
-bool CIconMenu::Down() {
-  if (cursor + 4 > 7) return false;
-  cursor += 4;
-  return true;
-}
-
-void CIconMenu::Left() { cursor = (cursor + 7) % 8; }
-void CIconMenu::Right() { cursor = (cursor + 1) % 8; }
+bool CIconMenu::Up() { return cursor - 4 >= 0 && Move(cursor - 4); }
+bool CIconMenu::Down() { return cursor + 4 <= 7 && Move(cursor + 4); }
+bool CIconMenu::Left() { return Move((cursor + 7) % 8); }
+bool CIconMenu::Right() { return Move((cursor + 1) % 8); }

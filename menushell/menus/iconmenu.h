@@ -26,11 +26,12 @@ class CIconMenu {
   // True while the selected icon still has frames to play.
   bool Animating(const SMenuAnimation& animation) const;
 
-  // Cursor moves; false when the move is not possible (nothing changes then).
+  // Cursor moves, each with the cursor sound; false when the move is not possible (no sound and
+  // nothing to redraw then). Up and down stay within the two rows, left and right go round.
   bool Up();
   bool Down();
-  void Left();
-  void Right();
+  bool Left();
+  bool Right();
 
   // Cell size of the icon sheet for a greatest frame count.
   static void CellSize(const SDL_Surface* sheet, int maxFrames, int* w, int* h);
@@ -43,4 +44,7 @@ class CIconMenu {
   int loopsLeft = 0;  // rounds still to play; -1 = endless
   SDL_Surface* body = nullptr;
   SDL_Surface* button = nullptr;
+
+ private:
+  bool Move(int to);
 };

@@ -56,27 +56,19 @@ void CMainView::OnJoystickUp(SDL_Surface* screen, uint8_t button) {
 }
 
 void CMainView::OnCursorUp(SDL_Surface* screen) {
-  if (!menu.Up()) return;
-  theApp.PlaySound(SOUND_1);
-  OnDraw(screen);
+  if (menu.Up()) OnDraw(screen);
 }
 
 void CMainView::OnCursorDown(SDL_Surface* screen) {
-  if (!menu.Down()) return;
-  theApp.PlaySound(SOUND_1);
-  OnDraw(screen);
+  if (menu.Down()) OnDraw(screen);
 }
 
 void CMainView::OnCursorLeft(SDL_Surface* screen) {
-  menu.Left();
-  theApp.PlaySound(SOUND_1);
-  OnDraw(screen);
+  if (menu.Left()) OnDraw(screen);
 }
 
 void CMainView::OnCursorRight(SDL_Surface* screen) {
-  menu.Right();
-  theApp.PlaySound(SOUND_1);
-  OnDraw(screen);
+  if (menu.Right()) OnDraw(screen);
 }
 
 void CMainView::OnMoveSub_Execute(SDL_Surface*) {

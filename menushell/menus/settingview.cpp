@@ -55,27 +55,19 @@ void CSettingView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
 }
 
 void CSettingView::OnCursorUp(SDL_Surface* screen) {
-  if (!menu.Up()) return;
-  theApp.PlaySound(SOUND_1);
-  OnDraw(screen);
+  if (menu.Up()) OnDraw(screen);
 }
 
 void CSettingView::OnCursorDown(SDL_Surface* screen) {
-  if (!menu.Down()) return;
-  theApp.PlaySound(SOUND_1);
-  OnDraw(screen);
+  if (menu.Down()) OnDraw(screen);
 }
 
 void CSettingView::OnCursorLeft(SDL_Surface* screen) {
-  menu.Left();
-  theApp.PlaySound(SOUND_1);
-  OnDraw(screen);
+  if (menu.Left()) OnDraw(screen);
 }
 
 void CSettingView::OnCursorRight(SDL_Surface* screen) {
-  menu.Right();
-  theApp.PlaySound(SOUND_1);
-  OnDraw(screen);
+  if (menu.Right()) OnDraw(screen);
 }
 
 void CSettingView::OnMoveSub_Execute(SDL_Surface*) {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -224,16 +226,33 @@ TEST_F(DirListTest, FullPathIsLimitedTo258Characters) {
 }
 
 TEST_F(DirListTest, FolderThatCannotBeReadFailsAfterEnteringIt) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   Folder("root/sd/locked");
   File("root/sd/locked/a.png");
+  // Root reads every folder, so the listing then runs in a child that has become "nobody".
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chmod(Cwd().c_str(), 0755), 0);
+  }
+  auto as_user = [root](const std::function<bool()>& check) {
+    if (!root) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+      const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+      std::_Exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
   ASSERT_EQ(chmod("root/sd/locked", 0311), 0);  // may be entered, not read
-  EXPECT_EQ(List("root/sd/locked", SELECT_IMAGE), -1);
-  EXPECT_EQ(info_.fullPath, Cwd() + "/root/sd/locked");
+  EXPECT_TRUE(as_user([this] {
+    return List("root/sd/locked", SELECT_IMAGE) == -1 &&
+           info_.fullPath == Cwd() + "/root/sd/locked";
+  }));
   ASSERT_EQ(chmod("root/sd/locked", 0644), 0);  // may be read, not entered
-  ASSERT_EQ(List("root/sd", SELECT_IMAGE), 1);
-  EXPECT_EQ(List("root/sd/locked", SELECT_IMAGE), -1);
-  EXPECT_EQ(info_.fullPath, Cwd() + "/root/sd");
+  EXPECT_TRUE(as_user([this] {
+    return List("root/sd", SELECT_IMAGE) == 1 && List("root/sd/locked", SELECT_IMAGE) == -1 &&
+           info_.fullPath == Cwd() + "/root/sd";
+  }));
   ASSERT_EQ(chmod("root/sd/locked", 0755), 0);
 }
 

@@ -1,0 +1,245 @@
+// TOVI Theme Studio
+// Default theme: the manifest, the pictures drawn from it, the sample skin and the window icon.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/winicon.h"
+#include "manifest.h"
+#include "platform/inifile.h"
+#include "sampleskin.h"
+#include "toolrun.h"
+
+using namespace tovitheme;
+
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Surface Load(const std::string& path) { return Surface(IMG_Load(path.c_str())); }
+
+// Alpha of pixel (x, y) of a 32-bit surface.
+Uint8 AlphaAt(SDL_Surface* s, int x, int y) {
+  const Uint32 p =
+      *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+  return a;
+}
+
+const std::string kBuilt = TOVI_BUILD_DIR;
+
+const ThemeItem& Item(const char* category, const char* name) {
+  const ThemeItem* item = FindItem(category, name);
+  if (!item) throw std::runtime_error(std::string("not in the manifest: ") + category + "/" + name);
+  return *item;
+}
+
+}  // namespace
+
+// The catalogue part of the manifest holds the skin catalogue's 94 picture rows, category by
+// category; a missing or misspelt row would leave a screen without its default picture.
+TEST(Manifest, HoldsTheCataloguePictures) {
+  const std::map<std::string, int> expected = {
+      {"battery", 3}, {"common", 13}, {"credits", 2}, {"ebook", 4},  {"explorer", 6},
+      {"game", 3},    {"info", 2},    {"lcd", 6},     {"main", 3},   {"movie", 9},
+      {"music", 15},  {"photo", 5},   {"setting", 3}, {"system", 3}, {"tmode", 5},
+      {"tvout", 6},   {"usb", 3},     {"utility", 3}};
+  std::map<std::string, int> found;
+  std::map<std::string, int> seen;
+  int rows = 0;
+  std::string previous;
+  for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
+    const std::string key = std::string(it->category) + "/" + it->name;
+    EXPECT_EQ(++seen[key], 1) << key << " is listed twice";
+    if (it->origin != Origin::SkinList) continue;
+    ++found[it->category];
+    ++rows;
+    // Catalogue order is package order: categories and names ascend.
+    EXPECT_LT(previous, key) << "out of catalogue order";
+    previous = key;
+  }
+  EXPECT_EQ(rows, 94);
+  EXPECT_EQ(found, expected);
+  for (const char* extra : {"skinexport", "skinerror"}) {
+    const ThemeItem* item = FindItem("common", extra);
+    ASSERT_NE(item, nullptr) << extra;
+    EXPECT_EQ(item->origin, Origin::Extra);
+  }
+}
+
+TEST(Manifest, BackgroundsAreFullScreen) {
+  for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
+    const bool background = it->layout.sheet == Sheet::Background;
+    const std::string name = it->name;
+    if (it->origin == Origin::SkinList && (name == "body" || name == "player" || name == "font")) {
+      EXPECT_TRUE(background) << it->category << "/" << name;
+    }
+    if (background) {
+      EXPECT_EQ(it->width, 320) << it->category << "/" << name;
+      EXPECT_EQ(it->height, 240) << it->category << "/" << name;
+      EXPECT_FALSE(it->alpha) << it->category << "/" << name;
+    }
+  }
+}
+
+// A skin checker reads a designer's picture against the layouts; these pictures each break one.
+TEST(Manifest, CheckPictureFindsBrokenLayouts) {
+  struct Case {
+    const char* category;
+    const char* name;
+    int w, h, frames;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"main", "button", 608, 168, 1, true},     {"main", "button", 608, 420, 4, true},
+      {"main", "button", 608, 168, 4, false},  // 168 rows do not split into 5
+      {"main", "button", 800, 168, 1, false},  // 100-pixel cells overflow the 80 x 90 fields
+      {"setting", "button", 610, 168, 1, false}, {"common", "body", 320, 240, 1, true},
+      {"common", "body", 640, 480, 1, false},    {"common", "icon", 54, 108, 1, true},
+      {"common", "icon", 55, 108, 1, false},     {"common", "checked", 60, 30, 1, true},
+      {"common", "checked", 50, 30, 1, false},  // the screen cuts fixed 30 x 15 frames
+      {"music", "smallfont", 114, 9, 1, true},   {"music", "smallfont", 114, 8, 1, false},
+      {"music", "smallfont", 100, 9, 1, false},  // the kbps mark ends at 114
+      {"music", "vol", 80, 16, 1, false},        {"movie", "menu", 300, 64, 1, false},
+      {"tmode", "buttonup", 320, 240, 1, true},  {"tmode", "buttonup", 200, 150, 1, false},
+      {"usb", "connected", 400, 100, 1, false},
+  };
+  for (const Case& c : cases) {
+    const auto problems = CheckPicture(Item(c.category, c.name), c.w, c.h, c.frames);
+    EXPECT_EQ(problems.empty(), c.fits) << c.category << "/" << c.name << " " << c.w << " x " << c.h
+                                        << (problems.empty() ? "" : ": " + problems[0]);
+  }
+}
+
+// The pictures drawn at build time: one per manifest entry, at the stated size, with the stated
+// transparency, fitting its own layout.
+TEST(ThemePictures, EveryEntryAtItsSize) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
+    const std::string path = kBuilt + "/" + DefaultPath(*it);
+    SCOPED_TRACE(path);
+    Surface s = Load(path);
+    ASSERT_TRUE(s) << IMG_GetError();
+    EXPECT_EQ(s->w, it->width);
+    EXPECT_EQ(s->h, it->height);
+    if (std::strcmp(it->category, "winicon") != 0) {
+      EXPECT_EQ(s->format->Amask != 0, it->alpha);
+    }
+    const auto problems = CheckPicture(*it, s->w, s->h);
+    EXPECT_TRUE(problems.empty()) << problems[0];
+  }
+}
+
+// Title bars are laid over every screen; the first content any screen draws is at y 41 (the music
+// player's indicators), so a bar must end above it.
+TEST(ThemePictures, TitleBarsLeaveTheContentAlone) {
+  for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
+    if (it->layout.sheet != Sheet::TitleBar) continue;
+    Surface s = Load(kBuilt + "/" + DefaultPath(*it));
+    ASSERT_TRUE(s);
+    EXPECT_LE(s->h, 41) << it->category << "/" << it->name;
+  }
+}
+
+// Digits of a strip sit in their cells and share one baseline, so numbers line up on screen.
+TEST(ThemePictures, DigitStripsLineUp) {
+  for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
+    if (it->layout.sheet != Sheet::Strip) continue;
+    SCOPED_TRACE(std::string(it->category) + "/" + it->name);
+    Surface s = Load(kBuilt + "/" + DefaultPath(*it));
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->format->BytesPerPixel, 4);
+    const int cw = it->layout.cellW;
+    int baseline = -1;
+    for (int d = 0; d < 10; ++d) {
+      int top = -1, bottom = -1;
+      for (int y = 0; y < s->h; ++y)
+        for (int x = d * cw; x < (d + 1) * cw; ++x)
+          if (AlphaAt(s.get(), x, y) > 96) {
+            if (top < 0) top = y;
+            bottom = y;
+          }
+      ASSERT_GE(top, 0) << "digit " << d << " has no ink in its cell";
+      if (baseline < 0) baseline = bottom;
+      EXPECT_NEAR(bottom, baseline, 1) << "digit " << d;
+    }
+  }
+}
+
+// Two runs of the generator write the same bytes, and the same bytes the build holds.
+TEST(ThemeGenerator, RepeatsItselfByteForByte) {
+  TempDir a, b;
+  ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --out " + Quote(a.path())), 0);
+  ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --out " + Quote(b.path())), 0);
+  const auto files = FilesBelow(a.path());
+  ASSERT_EQ(files, FilesBelow(b.path()));
+  EXPECT_GE(files.size(), static_cast<size_t>(kManifestEnd - kManifestBegin));
+  for (const std::string& f : files) {
+    const std::string bytes = ReadAll(a.path() + "/" + f);
+    EXPECT_EQ(bytes, ReadAll(b.path() + "/" + f)) << f;
+    EXPECT_EQ(bytes, ReadAll(kBuilt + "/" + f)) << f << " differs from the build's";
+  }
+}
+
+// The program embeds the icon the generator draws; a stale copy would show the old icon.
+TEST(ThemeGenerator, ProgramEmbedsTheDrawnIcon) {
+  const std::string drawn = ReadAll(kBuilt + "/winicon.gif");
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(winicon), size_winicon), drawn);
+  EXPECT_EQ(drawn.compare(0, 6, "GIF89a"), 0);
+  Surface icon(IMG_Load_RW(SDL_RWFromConstMem(winicon, size_winicon), 1));
+  ASSERT_TRUE(icon) << IMG_GetError();
+  EXPECT_EQ(icon->w, 16);
+  EXPECT_EQ(icon->h, 16);
+}
+
+// The sample skin's sheets must match the frame counts its skin.ini declares, or the icons
+// would be cut through the middle.
+TEST(SampleSkin, SheetsMatchItsFrameCounts) {
+  const std::string skin = kBuilt + "/skin/Ember";
+  for (const char* category : {"main", "setting"}) {
+    SCOPED_TRACE(category);
+    INI_Open((skin + "/skin.ini").c_str());
+    int frames = 1;
+    char key[16];
+    for (int i = 1; i <= 8; ++i) {
+      std::snprintf(key, sizeof key, "icon%02dframe", i);
+      frames = std::max(frames, INI_ReadInt(category, key, 1));
+    }
+    INI_Close();
+    EXPECT_GT(frames, 1) << "the sample skin is meant to animate its icons";
+    EXPECT_EQ(frames, std::strcmp(category, "main") == 0 ? kEmberMainFrames : kEmberSettingFrames);
+    Surface sheet = Load(skin + "/img" + category + "/button.png");
+    ASSERT_TRUE(sheet);
+    const auto problems = CheckPicture(Item(category, "button"), sheet->w, sheet->h, frames);
+    EXPECT_TRUE(problems.empty()) << problems[0];
+  }
+  Surface body = Load(skin + "/imgcommon/body.png");
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(CheckPicture(Item("common", "body"), body->w, body->h).empty());
+  for (const char* ini : {"skin.ini", "system.ini", "credits.ini"})
+    EXPECT_FALSE(ReadAll(skin + "/" + ini).empty()) << ini;
+}
+
+// docs/skins.md carries the manifest's table; it must say what the manifest says.
+TEST(ThemeDocs, ItemTableMatchesTheManifest) {
+  std::string table;
+  ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --markdown", &table), 0);
+  const std::string doc = ReadAll(std::string(TOVI_SOURCE_DIR) + "/docs/skins.md");
+  const std::string begin = "<!-- item table: begin -->\n", end = "<!-- item table: end -->";
+  const size_t from = doc.find(begin), to = doc.find(end);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_EQ(doc.substr(from + begin.size(), to - from - begin.size()), table)
+      << "regenerate it: themegen --markdown, pasted between the two markers";
+}

@@ -1,0 +1,104 @@
+// TOVI Theme Studio
+// Sample skin: the pictures of the "Ember" skin folder that the studio installs as a starting
+// point.
+#include "sampleskin.h"
+
+#include <cmath>
+
+#include "canvas.h"
+#include "defaulttheme.h"
+#include "imagefile.h"
+#include "pictogram.h"
+
+namespace tovitheme {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// Warm dusk instead of the default night: plum to rust, a low orange sun, drifting embers.
+void EmberBody(Canvas& c) {
+  const float w = 320, h = 240;
+  c.Fill(0, 0, w, h, RoundBox(-10, -10, w + 10, h + 10, 0),
+         VGradient(0, Hex(0x240B1F), h, Hex(0x5E2424)));
+  c.FillSoft(0, 0, w, h, Circle(250, 250, 40), Solid(Hex(0xFF8A3D, 0.35f)), 230);
+  c.FillSoft(0, 0, w, h, Circle(40, 10, 20), Solid(Hex(0xE8506A, 0.18f)), 180);
+  // Embers: a fixed scatter of soft dots.
+  unsigned seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return ((seed >> 16) & 0x7FFF) / 32767.0f;
+  };
+  for (int i = 0; i < 28; ++i) {
+    const float x = next() * w, y = 40 + next() * (h - 40), r = 1 + next() * 2.5f;
+    c.FillSoft(0, 0, w, h, Circle(x, y, r), Solid(Hex(0xFFB347, 0.10f + 0.25f * next())), 2 + r);
+  }
+  // The content panel every screen shares, since this skin has one background for all.
+  const Sdf panel = RoundBox(6, 42, 314, 236, 10);
+  c.Fill(0, 0, w, h, panel, VGradient(42, Hex(0x2A0E1C, 0.55f), 236, Hex(0x1A0812, 0.65f)));
+  c.Fill(0, 0, w, h, Outline(Grow(panel, -0.5f), 0.5f), Solid(Hex(0xFFB347, 0.35f)));
+}
+
+// A round badge with a ring of light that turns a quarter per frame.
+void Badge(Canvas& c, TextDraw& t, int x, int y, int w, int h, const MenuIcon& icon, int frame,
+           int frames) {
+  Canvas cell(w, h);
+  const float cx = w / 2.0f, cy = 32, r = 23;
+  const bool selected = frame > 0;
+  const float phase = selected ? static_cast<float>(frame - 1) / frames : 0;
+  const float lift = selected ? 2 + 2 * std::sin(phase * kPi) : 0;
+  const Rgba hue = Hex(icon.hue);
+  if (selected)
+    cell.FillSoft(0, 0, w, h, Circle(cx, cy - lift, r + 3), Solid(WithAlpha(Hex(0xFF8A3D), 0.5f)),
+                  10);
+  cell.FillSoft(0, 0, w, h, Circle(cx, cy + 3, r), Solid(Hex(0x000000, 0.5f)), 6);
+  const Rgba base = selected ? hue : Mix(hue, Hex(0x2A1420), 0.45f);
+  cell.Fill(0, 0, w, h, Circle(cx, cy - lift, r),
+            VGradient(cy - lift - r, Mix(base, Hex(0xFFFFFF), 0.25f), cy - lift + r,
+                      Mix(base, Hex(0x000000), 0.3f)));
+  cell.Fill(0, 0, w, h, Outline(Circle(cx, cy - lift, r - 0.5f), 0.6f),
+            Solid(Hex(0xFFE3B8, selected ? 0.7f : 0.25f)));
+  if (selected) {
+    const float a0 = -kPi / 2 + phase * 2 * kPi;
+    cell.Fill(0, 0, w, h, Arc(cx, cy - lift, r + 3.5f, 1.2f, a0, a0 + kPi * 0.7f),
+              Solid(Hex(0xFFE3B8)));
+  }
+  DrawPicto(cell, icon.picto, cx, cy - lift, 26,
+            Solid(selected ? Hex(0xFFFFFF) : Hex(0xFFE3B8, 0.8f)));
+  t.DrawCentred(cell, Face::SansBold, 10, cx, h - 10, icon.caption,
+                selected ? Hex(0xFFE3B8) : Hex(0xC99A8A));
+  c.Put(cell, x, y);
+}
+
+void EmberSheet(Canvas& c, TextDraw& t, const MenuIcon* icons, int frames) {
+  const int w = c.width() / 8, h = c.height() / (frames + 1);
+  for (int i = 0; i < 8; ++i)
+    for (int f = 0; f <= frames; ++f) Badge(c, t, i * w, f * h, w, h, icons[i], f, frames);
+}
+
+MenuIcon Warm(const MenuIcon& icon, uint32_t hue) {
+  return MenuIcon{icon.picto, hue, icon.caption};
+}
+
+}  // namespace
+
+bool WriteSampleSkin(const std::string& skinDir, TextDraw& text) {
+  const uint32_t warm[8] = {0xE8506A, 0xB0579E, 0xFF8A3D, 0xE0B040,
+                            0xD97745, 0xC0485F, 0x9C7A6B, 0xE06F4A};
+  MenuIcon mainIcons[8], settingIcons[8];
+  for (int i = 0; i < 8; ++i) {
+    mainIcons[i] = Warm(kMainMenuIcons[i], warm[i]);
+    settingIcons[i] = Warm(kSettingMenuIcons[i], warm[(i + 3) % 8]);
+  }
+  Canvas body(320, 240);
+  EmberBody(body);
+  Canvas mainSheet(8 * 76, (kEmberMainFrames + 1) * 84);
+  EmberSheet(mainSheet, text, mainIcons, kEmberMainFrames);
+  Canvas settingSheet(8 * 76, (kEmberSettingFrames + 1) * 84);
+  EmberSheet(settingSheet, text, settingIcons, kEmberSettingFrames);
+  return WritePng(skinDir + "/imgcommon/body.png", body, false) &&
+         WritePng(skinDir + "/imgmain/button.png", mainSheet, true) &&
+         WritePng(skinDir + "/imgsetting/button.png", settingSheet, true);
+}
+
+}  // namespace tovitheme
