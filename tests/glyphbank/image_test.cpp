@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "glyphbank/glyphbank.h"
+#include "support/exports.h"
 
 namespace {
 
@@ -96,20 +97,9 @@ TEST_F(GeneratorRun, UnreadableFontFailsWithoutLeavingAnImage) {
 }
 
 TEST(Exports, OnlyGetFont) {
-  const std::string command =
-      std::string(TOVI_NM) + " -D --defined-only '" GLYPHBANK_LIBRARY_PATH "'";
-  FILE* output = popen(command.c_str(), "r");
-  ASSERT_NE(output, nullptr) << command;
-  std::set<std::string> names;
-  char line[512];
-  while (fgets(line, sizeof(line), output) != nullptr) {
-    char address[64];
-    char type[8];
-    char name[256];
-    if (sscanf(line, "%63s %7s %255s", address, type, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(output), 0) << command;
-  EXPECT_EQ(names, std::set<std::string>{"GetFont"});
+  bool ok = false;
+  EXPECT_EQ(DynamicExports(TOVI_NM, GLYPHBANK_LIBRARY_PATH, &ok), std::set<std::string>{"GetFont"});
+  EXPECT_TRUE(ok);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/exports.h"
+
 namespace {
 
 const std::set<std::string> kExports = {
@@ -22,20 +24,9 @@ const std::set<std::string> kExports = {
     "SDL_SYS_JoystickToviSys", "SDL_videofd"};
 
 TEST(Exports, ExactlyTheTenNamesWithoutVersions) {
-  const std::string command = std::string(TOVI_NM) + " -D --defined-only '" TOVI_LIBRARY_PATH "'";
-  FILE* output = popen(command.c_str(), "r");
-  ASSERT_NE(output, nullptr) << command;
-  std::set<std::string> names;
-  char line[512];
-  while (fgets(line, sizeof(line), output) != nullptr) {
-    // "<address> <type> <name>", where a versioned name would read ioctl@@NODE.
-    char address[64];
-    char type[8];
-    char name[256];
-    if (sscanf(line, "%63s %7s %255s", address, type, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(output), 0) << command;
-  EXPECT_EQ(names, kExports);
+  bool ok = false;
+  EXPECT_EQ(DynamicExports(TOVI_NM, TOVI_LIBRARY_PATH, &ok), kExports);
+  EXPECT_TRUE(ok);
 }
 
 // The first object in the lookup order that defines `name` itself (not through its dependencies),
