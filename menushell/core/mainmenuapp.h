@@ -89,6 +89,9 @@ struct SConfig {
   std::string charset = "UHC//IGNORE";
 };
 
+// Half of `value` rounded toward minus infinity, so pictures larger than their place stay centred.
+inline int FloorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
+
 class CMainMenuApp {
  public:
   CMainMenuApp();

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Halves rounded toward minus infinity, so icons larger than their field stay centred.
-int FloorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
-
 // Updates the part of (x, y, w, h) that lies on the screen.
 void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
   const int left = std::max(x, 0), top = std::max(y, 0);

@@ -171,10 +171,8 @@ void CMainMenuApp::LoadSkinPackage(const std::string& path) {
 }
 
 void CMainMenuApp::ShowCentred(SDL_Surface* picture) {
-  // Halves rounded toward minus infinity, also for pictures larger than the screen.
-  auto half = [](int excess) { return excess >= 0 ? excess / 2 : -((-excess + 1) / 2); };
-  SDL_Rect at = {static_cast<Sint16>(half(320 - picture->w)),
-                 static_cast<Sint16>(half(240 - picture->h)), 0, 0};
+  SDL_Rect at = {static_cast<Sint16>(FloorHalf(320 - picture->w)),
+                 static_cast<Sint16>(FloorHalf(240 - picture->h)), 0, 0};
   SDL_BlitSurface(picture, nullptr, screen, &at);
   SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
