@@ -1,0 +1,215 @@
+// TOVI Theme Studio
+// Pins of what a designer sees: every picture the skin engine hands out, every built screen and
+// the bytes of an exported package, with the default theme, the sample skin as a folder and the
+// same skin as a package. Each is a hash of the pixels or bytes, kept in fixtures/pins.txt.
+//
+// A change that is meant to alter what a screen shows (a new screen, a redrawn default picture)
+// updates the pins with TOVI_UPDATE_PINS=1 after its screenshots have been looked at; any other
+// change must leave them as they are.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "manifest.h"
+#include "skintest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Freed {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Picture = std::unique_ptr<SDL_Surface, Freed>;
+
+const std::string kPinFile = std::string(TOVI_TEST_FIXTURES) + "/pins.txt";
+
+class CHash {
+ public:
+  void Add(const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      value_ ^= static_cast<const uint8_t*>(data)[i];
+      value_ *= 0x100000001B3ull;
+    }
+  }
+  void Add(uint32_t word) { Add(&word, sizeof(word)); }
+  std::string Text() const {
+    char text[17];
+    std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(value_));
+    return text;
+  }
+
+ private:
+  uint64_t value_ = 0xCBF29CE484222325ull;
+};
+
+// Size, pixel format and the bytes of every row; "none" for no picture.
+std::string HashPicture(SDL_Surface* picture) {
+  if (picture == nullptr) return "none";
+  CHash hash;
+  const SDL_PixelFormat* format = picture->format;
+  for (uint32_t word : {uint32_t(picture->w), uint32_t(picture->h), uint32_t(format->BitsPerPixel),
+                        format->Rmask, format->Gmask, format->Bmask, format->Amask}) {
+    hash.Add(word);
+  }
+  if (format->palette != nullptr) {
+    hash.Add(format->palette->colors, sizeof(SDL_Color) * format->palette->ncolors);
+  }
+  const size_t row = static_cast<size_t>(picture->w) * format->BytesPerPixel;
+  for (int y = 0; y < picture->h; ++y) {
+    hash.Add(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch, row);
+  }
+  return hash.Text();
+}
+
+std::string HashBytes(const std::string& bytes) {
+  CHash hash;
+  hash.Add(bytes.data(), bytes.size());
+  return hash.Text();
+}
+
+// The full-screen backgrounds and the titles their screens ask for.
+const struct {
+  const char* category;
+  const char* name;
+  const char* title;
+} backgroundList[] = {
+    {"main", "body", "PERSONAL ENTERTAINMENT PLAYER"},
+    {"setting", "body", "SETTING"},
+    {"system", "body", "SYSTEM"},
+    {"tvout", "body", "TV-OUT"},
+    {"lcd", "body", "LCD"},
+    {"battery", "body", "BATTERY"},
+    {"usb", "body", "USB MODE"},
+    {"info", "body", "INFORMATION"},
+    {"tmode", "body", "T-Mode"},
+    {"credits", "body", "CREDITS"},
+    {"game", "body", "GAME"},
+    {"utility", "body", "UTILITY"},
+    {"explorer", "body", "EXPLORER"},
+    {"photo", "body", "PHOTO VIEWER"},
+    {"music", "body", "MUSIC PLAYER"},
+    {"music", "player", "Music Player"},
+    {"movie", "body", "MOVIE PLAYER"},
+    {"ebook", "body", "E-BOOK VIEWER"},
+    {"ebook", "font", "FONT SELECT"},
+};
+
+class PinTest : public SkinTest {
+ protected:
+  std::string Fixture() const override { return ""; }
+
+  void SetUp() override {
+    SkinTest::SetUp();
+    // The default theme and the sample skin as the build draws them.
+    const fs::path built = TOVI_BUILD_DIR;
+    fs::copy(built / "root/image", "root/image", fs::copy_options::recursive);
+    fs::create_directories("skin");
+    fs::copy(built / "skin/Ember", "skin/Ember", fs::copy_options::recursive);
+    // Two programs and a folder for the launchers: one with a picture of its own.
+    workdir->Write("root/sd/alpha.vqe", "");
+    workdir->Write("root/sd/beta.vqe", "");
+    workdir->Write("root/sd/tools/gamma.vqe", "");
+    fs::copy("root/image/imgutility/icon.png", "root/sd/beta.png");
+    theApp.config.skinEffect = 0;
+  }
+
+  void Pin(const std::string& key, const std::string& hash) { seen_[key] = hash; }
+
+  void PinPictures(const std::string& skin) {
+    for (const tovitheme::ThemeItem* item = tovitheme::kManifestBegin;
+         item != tovitheme::kManifestEnd; ++item) {
+      if (item->origin == tovitheme::Origin::Fixed) continue;
+      const std::string key = skin + " picture " + item->category + "/" + item->name;
+      Pin(key, HashPicture(Load(item->category, item->name, nullptr).get()));
+      if (std::strcmp(item->name, "body") == 0 || std::strcmp(item->name, "player") == 0 ||
+          std::strcmp(item->name, "font") == 0) {
+        Pin(key + " flat", HashPicture(Load(item->category, item->name, "").get()));
+      }
+    }
+    for (const auto& row : backgroundList) {
+      const std::string key = skin + " background " + row.category + "/" + row.name;
+      Pin(key, HashPicture(Load(row.category, row.name, row.title).get()));
+    }
+    // A title with no picture anywhere: the common background with the drawn title.
+    Pin(skin + " background nowhere/body", HashPicture(Load("nowhere", "body", "NOWHERE").get()));
+  }
+
+  void PinScreens(const std::string& skin) {
+    for (ViewMode id : {VIEW_MAIN, VIEW_SETTING, VIEW_CREDITS, VIEW_UTILITY, VIEW_GAME}) {
+      theApp.SetView(id);
+      Pin(skin + " screen " + std::to_string(id), HashPicture(theApp.screen));
+    }
+    // The game launcher inside the SD card, then inside a folder.
+    theApp.currentView->OnJoystickDown(theApp.screen, BTN_B);
+    Pin(skin + " screen game sd", HashPicture(theApp.screen));
+    theApp.currentView->OnJoystickDown(theApp.screen, BTN_DOWN);
+    theApp.currentView->OnJoystickDown(theApp.screen, BTN_DOWN);
+    Pin(skin + " screen game sd cursor 2", HashPicture(theApp.screen));
+    // Main menu: the cursor moved and the selected icon's animation stepped.
+    theApp.SetView(VIEW_MAIN);
+    theApp.currentView->OnJoystickDown(theApp.screen, BTN_RIGHT);
+    theApp.currentView->OnTimerProc(theApp.screen);
+    theApp.currentView->OnTimerProc(theApp.screen);
+    Pin(skin + " screen main right", HashPicture(theApp.screen));
+    theApp.currentView->Exitialize(false);
+    theApp.currentView = nullptr;
+  }
+
+  static Picture Load(const char* category, const char* name, const char* title) {
+    return Picture(theApp.LoadImage(category, name, title));
+  }
+
+  // Compares every pin with the file, or rewrites the file when asked to.
+  void Check() {
+    if (std::getenv("TOVI_UPDATE_PINS") != nullptr) {
+      std::ofstream out(kPinFile);
+      for (const auto& [key, hash] : seen_) out << key << ' ' << hash << '\n';
+      return;
+    }
+    std::map<std::string, std::string> kept;
+    std::ifstream in(kPinFile);
+    for (std::string line; std::getline(in, line);) {
+      const size_t space = line.rfind(' ');
+      if (space != std::string::npos) kept[line.substr(0, space)] = line.substr(space + 1);
+    }
+    EXPECT_EQ(kept.size(), seen_.size());
+    for (const auto& [key, hash] : seen_) EXPECT_EQ(kept[key], hash) << key;
+  }
+
+ private:
+  std::map<std::string, std::string> seen_;
+};
+
+}  // namespace
+
+TEST_F(PinTest, PicturesScreensAndPackages) {
+  UseSkin("");
+  PinPictures("default");
+  PinScreens("default");
+
+  theApp.config.skinDither = false;
+  PinPictures("undithered");
+  theApp.config.skinDither = true;
+
+  UseSkin("Ember");
+  PinPictures("folder");
+  PinScreens("folder");
+
+  ASSERT_TRUE(theApp.SkinExport());
+  Pin("package Ember.vqs", HashBytes(workdir->Read("skin/Ember.vqs")));
+
+  UseSkin("Ember.vqs");
+  ASSERT_TRUE(theApp.config.skinUse);
+  PinPictures("package");
+  PinScreens("package");
+
+  Check();
+}
