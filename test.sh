@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # TOVI Theme Studio
-# Installs what is missing, builds, and runs the whole suite twice: in the normal build and in an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
+# Installs what is missing, checks the layout of the sources with clang-format, builds, and runs
+# the whole suite twice: in the normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer
+# build. Exits non-zero on any failure.
 set -uo pipefail
 TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$TOVI_TOP/tools/common.sh"
 
-tovi_ensure_packages || exit 1
+tovi_ensure_packages "${TOVI_TEST_PACKAGES[@]}" || exit 1
 status=0
+
+echo "== layout of the sources (clang-format)"
+tovi_check_format || { echo "test.sh: run clang-format -i on the files above"; status=1; }
 
 echo "== normal build"
 if tovi_build "$TOVI_TOP/build"; then

@@ -10,10 +10,14 @@ TOVI_PACKAGES=(
   xfonts-efont-unicode fonts-dejavu-core
 )
 
-# Installs whichever of the project's packages are missing; apt-get update runs once, only then.
+# What only the test command needs besides them.
+TOVI_TEST_PACKAGES=(clang-format)
+
+# tovi_ensure_packages [more packages...]: installs whichever of the project's packages (and the
+# ones named) are missing; apt-get update runs once, only then.
 tovi_ensure_packages() {
   local missing=() pkg
-  for pkg in "${TOVI_PACKAGES[@]}"; do
+  for pkg in "${TOVI_PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
@@ -41,4 +45,11 @@ tovi_build() {
     cmake -S "$TOVI_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   fi
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# tovi_check_format: every C++ file of the repository as .clang-format lays it out.
+tovi_check_format() {
+  local files
+  mapfile -t files < <(git -C "$TOVI_TOP" ls-files '*.cpp' '*.h' '*.c')
+  (cd "$TOVI_TOP" && clang-format --dry-run --Werror "${files[@]}")
 }

@@ -27,8 +27,10 @@ CBrowser::~CBrowser() {
 
 BrowseAction CBrowser::ActionOf(uint8_t button) const {
   switch (button) {
-    case BTN_UP: return BROWSE_UP;
-    case BTN_DOWN: return BROWSE_DOWN;
+    case BTN_UP:
+      return BROWSE_UP;
+    case BTN_DOWN:
+      return BROWSE_DOWN;
     case BTN_UPLEFT:
     case BTN_UPRIGHT:
       return setup_.diagonals ? BROWSE_UP : BROWSE_NONE;
@@ -38,22 +40,35 @@ BrowseAction CBrowser::ActionOf(uint8_t button) const {
     case BTN_LEFT:
     case BTN_BACK:
       return BROWSE_HIGH;
-    case BTN_MENU: return BROWSE_MENU;
+    case BTN_MENU:
+      return BROWSE_MENU;
     case BTN_B:
     case BTN_ENTER:
       return BROWSE_ENTER;
-    default: return BROWSE_NONE;
+    default:
+      return BROWSE_NONE;
   }
 }
 
 bool CBrowser::Press(CView* owner, SDL_Surface* screen, uint8_t button) {
   switch (ActionOf(button)) {
-    case BROWSE_UP: owner->OnCursorUp(screen); return true;
-    case BROWSE_DOWN: owner->OnCursorDown(screen); return true;
-    case BROWSE_HIGH: MoveHighFolder(screen); return true;
-    case BROWSE_MENU: LeaveToMainMenu(); return true;
-    case BROWSE_ENTER: owner->OnMoveSub_Execute(screen); return true;
-    default: return false;
+    case BROWSE_UP:
+      owner->OnCursorUp(screen);
+      return true;
+    case BROWSE_DOWN:
+      owner->OnCursorDown(screen);
+      return true;
+    case BROWSE_HIGH:
+      MoveHighFolder(screen);
+      return true;
+    case BROWSE_MENU:
+      LeaveToMainMenu();
+      return true;
+    case BROWSE_ENTER:
+      owner->OnMoveSub_Execute(screen);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -63,7 +78,8 @@ void CBrowser::Initialize(bool refresh) {
   if (refresh) return;
   const std::string kept = listing.path;
   lister.DeleteDirInfo(&listing);
-  if (kept.empty() || kept == "root" || lister.GetDirInfo(&listing, kept.c_str(), setup_.filter) < 0) {
+  if (kept.empty() || kept == "root" ||
+      lister.GetDirInfo(&listing, kept.c_str(), setup_.filter) < 0) {
     ShowRoots(0);
     return;
   }

@@ -17,18 +17,18 @@ struct SBrowserSetup {
   const char* bodyName;  // usually "body"
   const char* title;     // caption drawn when the skin has no background of its own
   SeletMode filter;
-  int rows;              // rows per page: 4 for the large list, 8 for the others
-  bool diagonals;        // the launchers move the cursor with the diagonals too
+  int rows;        // rows per page: 4 for the large list, 8 for the others
+  bool diagonals;  // the launchers move the cursor with the diagonals too
 };
 
 // What a console button asks a browser screen to do.
 enum BrowseAction {
   BROWSE_NONE,
-  BROWSE_UP,        // OnCursorUp
-  BROWSE_DOWN,      // OnCursorDown
-  BROWSE_HIGH,      // go up a folder
-  BROWSE_MENU,      // back to the main menu
-  BROWSE_ENTER,     // OnMoveSub_Execute
+  BROWSE_UP,     // OnCursorUp
+  BROWSE_DOWN,   // OnCursorDown
+  BROWSE_HIGH,   // go up a folder
+  BROWSE_MENU,   // back to the main menu
+  BROWSE_ENTER,  // OnMoveSub_Execute
 };
 
 class CBrowser {

@@ -47,8 +47,8 @@ void CListCtrl::OnDraw(SDL_Surface* screen, SDL_Surface* body, SViewInfomation v
 void CListCtrl::DrawFrame(SDL_Surface* screen, SDL_Surface* body) {
   if (body != screen) SDL_BlitSurface(body, nullptr, screen, nullptr);
   if (optionWidth == 0 || optionImage == nullptr) return;
-  SDL_Rect frame = {static_cast<Sint16>(optionWidth * option), 0,
-                    static_cast<Uint16>(optionWidth), static_cast<Uint16>(optionImage->h)};
+  SDL_Rect frame = {static_cast<Sint16>(optionWidth * option), 0, static_cast<Uint16>(optionWidth),
+                    static_cast<Uint16>(optionImage->h)};
   Blit(optionImage, &frame, screen, 0, 0);
 }
 
@@ -89,8 +89,7 @@ void CListCtrl::DrawArrows(SDL_Surface* screen, const SViewInfomation& view,
   SDL_FreeSurface(arrow);
 }
 
-void CListCtrl::DrawRowText(SDL_Surface* screen, int x, int y, int width,
-                            const std::string& text) {
+void CListCtrl::DrawRowText(SDL_Surface* screen, int x, int y, int width, const std::string& text) {
   std::vector<uint16_t> units(text.size() + 1);
   toUnicode(nullptr, text.data(), units.data(), static_cast<int>(text.size()));
   DrawTextOut(screen, x, y, width, units.data(), static_cast<uint8_t>(listColor[0]),

@@ -59,8 +59,9 @@ class CListCtrl {
  protected:
   // One page of rows, shared by the three kinds: the row pictures `rowItem` and "selectbar" of
   // "common" are loaded for this draw, the frame drawn, `row` called for each entry shown (with
-  // the row picture, the row number on the page, the entry's index and the entry), the selection bar laid at
-  // (barX, barY + pitch x row) under the cursor's row, then the arrows; the pictures are freed.
+  // the row picture, the row number on the page, the entry's index and the entry), the selection
+  // bar laid at (barX, barY + pitch x row) under the cursor's row, then the arrows; the pictures
+  // are freed.
   using RowPainter =
       std::function<void(SDL_Surface* rowImage, int r, int i, const SDirEntry& entry)>;
   void DrawPage(SDL_Surface* screen, SDL_Surface* body, const SViewInfomation& view,

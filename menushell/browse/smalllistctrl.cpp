@@ -14,14 +14,29 @@ constexpr int kTextWidth = 272;
 // Column and row of a file type's frame in the 3 x 6 icon grid.
 void IconFrame(int type, int* column, int* row) {
   switch (type) {
-    case TYPE_FOLDER: *column = 2, *row = 3; return;
-    case TYPE_MP3: *column = 1, *row = 0; return;
-    case TYPE_OGG: *column = 1, *row = 1; return;
-    case TYPE_WAV: *column = 1, *row = 2; return;
-    case TYPE_AVI: *column = 0, *row = 0; return;
-    case TYPE_OGM: *column = 0, *row = 5; return;
-    case TYPE_TXT: *column = 2, *row = 1; return;
-    default: break;
+    case TYPE_FOLDER:
+      *column = 2, *row = 3;
+      return;
+    case TYPE_MP3:
+      *column = 1, *row = 0;
+      return;
+    case TYPE_OGG:
+      *column = 1, *row = 1;
+      return;
+    case TYPE_WAV:
+      *column = 1, *row = 2;
+      return;
+    case TYPE_AVI:
+      *column = 0, *row = 0;
+      return;
+    case TYPE_OGM:
+      *column = 0, *row = 5;
+      return;
+    case TYPE_TXT:
+      *column = 2, *row = 1;
+      return;
+    default:
+      break;
   }
   if (type >= TYPE_BMP && type <= TYPE_PEF) {
     *column = 2, *row = 0;
@@ -48,8 +63,8 @@ void CSmallListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfo
              // buffer.
              char text[256];
              if (entry.type == TYPE_FOLDER && entry.total > 0) {
-               std::snprintf(text, sizeof(text), "%s [%d/%d]", entry.name.c_str(),
-                             entry.index + 1, entry.total);
+               std::snprintf(text, sizeof(text), "%s [%d/%d]", entry.name.c_str(), entry.index + 1,
+                             entry.total);
              } else {
                std::snprintf(text, sizeof(text), "%s", entry.name.c_str());
              }

@@ -12,9 +12,9 @@
 
 #include "core/clock.h"
 #include "core/menuapp.h"
+#include "core/winicon.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
-#include "core/winicon.h"
 #include "tovi/tovi.h"
 
 namespace {
@@ -32,9 +32,8 @@ void SendToNullDevice(FILE* stream) {
 }  // namespace
 
 const SEffect effectList[] = {
-    {"none", "None", 0},   {"blink", "Blink", 1}, {"overlap", "Overlap", 2},
-    {"wipe", "Wipe", 3},   {"blind", "Blind", 4}, {"scroll", "Scroll", 5},
-    {nullptr, nullptr, 0},
+    {"none", "None", 0},   {"blink", "Blink", 1},   {"overlap", "Overlap", 2}, {"wipe", "Wipe", 3},
+    {"blind", "Blind", 4}, {"scroll", "Scroll", 5}, {nullptr, nullptr, 0},
 };
 
 CMainMenuApp::CMainMenuApp() {
@@ -144,32 +143,58 @@ void CMainMenuApp::StartBootThread() {
 
 CView* CMainMenuApp::ViewOf(ViewMode id) {
   switch (id) {
-    case VIEW_MAIN: return &mainView;
-    case VIEW_MOVIE: return &movieView;
-    case VIEW_GAME: return &gameView;
-    case VIEW_MUSIC: return &musicView;
-    case VIEW_PHOTO: return &photoView;
-    case VIEW_EBOOK: return &ebookView;
-    case VIEW_EXPLORER: return &explorerView;
-    case VIEW_UTILITY: return &utilView;
-    case VIEW_SETTING: return &settingView;
-    case VIEW_UPDATE: return &updateView;
-    case VIEW_TESTMODE: return &testModeView;
-    case VIEW_BATTERY: return &batteryView;
-    case VIEW_USB: return &usbView;
-    case VIEW_TVOUT: return &tvOutView;
-    case VIEW_INFOMATION: return &infomationView;
-    case VIEW_LCD: return &lcdView;
-    case VIEW_SYSTEM: return &systemView;
-    case VIEW_CREDITS: return &creditsView;
-    case VIEW_MOVIEPLAY: return &moviePlayView;
-    case VIEW_MUSICPLAY: return &musicPlayView;
-    case VIEW_PHOTOIMAGE: return &photoImageView;
-    case VIEW_EBOOKTEXT: return &ebookTextView;
-    case VIEW_EBOOKMARK: return &ebookMarkView;
-    case VIEW_EBOOKSETTING: return &ebookSettingView;
-    case VIEW_EBOOKFONT: return &ebookFontView;
-    default: return nullptr;
+    case VIEW_MAIN:
+      return &mainView;
+    case VIEW_MOVIE:
+      return &movieView;
+    case VIEW_GAME:
+      return &gameView;
+    case VIEW_MUSIC:
+      return &musicView;
+    case VIEW_PHOTO:
+      return &photoView;
+    case VIEW_EBOOK:
+      return &ebookView;
+    case VIEW_EXPLORER:
+      return &explorerView;
+    case VIEW_UTILITY:
+      return &utilView;
+    case VIEW_SETTING:
+      return &settingView;
+    case VIEW_UPDATE:
+      return &updateView;
+    case VIEW_TESTMODE:
+      return &testModeView;
+    case VIEW_BATTERY:
+      return &batteryView;
+    case VIEW_USB:
+      return &usbView;
+    case VIEW_TVOUT:
+      return &tvOutView;
+    case VIEW_INFOMATION:
+      return &infomationView;
+    case VIEW_LCD:
+      return &lcdView;
+    case VIEW_SYSTEM:
+      return &systemView;
+    case VIEW_CREDITS:
+      return &creditsView;
+    case VIEW_MOVIEPLAY:
+      return &moviePlayView;
+    case VIEW_MUSICPLAY:
+      return &musicPlayView;
+    case VIEW_PHOTOIMAGE:
+      return &photoImageView;
+    case VIEW_EBOOKTEXT:
+      return &ebookTextView;
+    case VIEW_EBOOKMARK:
+      return &ebookMarkView;
+    case VIEW_EBOOKSETTING:
+      return &ebookSettingView;
+    case VIEW_EBOOKFONT:
+      return &ebookFontView;
+    default:
+      return nullptr;
   }
 }
 
@@ -181,11 +206,20 @@ void CMainMenuApp::SetView(ViewMode id) {
   }
   if (currentView != nullptr && currentView->GetMode() == 1) {
     switch (id) {
-      case VIEW_MOVIE: id = lastMovieView; break;
-      case VIEW_MUSIC: id = lastMusicView; break;
-      case VIEW_PHOTO: id = lastPhotoView; break;
-      case VIEW_EBOOK: id = lastEBookView; break;
-      default: break;
+      case VIEW_MOVIE:
+        id = lastMovieView;
+        break;
+      case VIEW_MUSIC:
+        id = lastMusicView;
+        break;
+      case VIEW_PHOTO:
+        id = lastPhotoView;
+        break;
+      case VIEW_EBOOK:
+        id = lastEBookView;
+        break;
+      default:
+        break;
     }
   }
   if (id == VIEW_PREVIOUS) id = previousViewMode;
@@ -316,8 +350,8 @@ void CMainMenuApp::SwapScreen() {
   swapReverse = false;
 }
 
-void CMainMenuApp::OnPrintMessage(SDL_Surface* surface, int x, int y, const char* text,
-                                  uint8_t red, uint8_t green, uint8_t blue) {
+void CMainMenuApp::OnPrintMessage(SDL_Surface* surface, int x, int y, const char* text, uint8_t red,
+                                  uint8_t green, uint8_t blue) {
   uint16_t* units = OnUTF8ToUnicode(text, 0);
   if (units == nullptr) return;
   DrawText(surface, x, y, units, -1, red, green, blue);

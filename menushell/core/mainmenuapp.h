@@ -3,13 +3,12 @@
 #pragma once
 
 #include <SDL.h>
-
-#include <cstdint>
-#include <map>
-#include <mutex>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -83,7 +82,7 @@ struct SConfig {
   uint8_t serverSamba = 0;
   bool cpuAdjust = true;
   bool skinUse = false;
-  std::string skinName;  // read only while skinUse; "Default.vqs" by default then
+  std::string skinName;    // read only while skinUse; "Default.vqs" by default then
   bool skinDither = true;  // never written back
   uint8_t skinEffect = 2;
   std::string charset = "UHC//IGNORE";
@@ -220,7 +219,8 @@ class CMainMenuApp {
   off_t skinPackageSize = 0;
 
   bool bootThreadPending = true;
-  SDL_Thread* bootThread = nullptr;  // joined at shutdown so it never outlives the settings it reads
+  // Joined at shutdown so it never outlives the settings it reads.
+  SDL_Thread* bootThread = nullptr;
   bool bootScript = false;
   bool terminateEnabled = false;
   ViewMode startViewMode = VIEW_MAIN;

@@ -9,13 +9,13 @@ namespace {
 
 constexpr uint32_t kFirstRepeatMs = 400;
 constexpr uint32_t kRepeatMs = 50;
-constexpr int kImmediateTick = 1000;          // user event code asking for OnTimerProc at once
-constexpr Uint8 kQuitButton = 8;              // raw PC button 8 of joystick 0, with --enable-terminate
+constexpr int kImmediateTick = 1000;  // user event code asking for OnTimerProc at once
+constexpr Uint8 kQuitButton = 8;      // raw PC button 8 of joystick 0, with --enable-terminate
 
 // PC joystick buttons 0..10 to console buttons; higher buttons pass unchanged.
 const uint8_t joystickButtonMap[11] = {
-    BTN_A, BTN_OPTION, BTN_BACK, BTN_B, BTN_MARK, BTN_MENU, BTN_L, BTN_R, BTN_VOLDOWN, BTN_VOLUP,
-    BTN_ENTER,
+    BTN_A, BTN_OPTION, BTN_BACK,    BTN_B,     BTN_MARK,  BTN_MENU,
+    BTN_L, BTN_R,      BTN_VOLDOWN, BTN_VOLUP, BTN_ENTER,
 };
 
 // New stick direction by [axis][zone][current direction]; 8 is centred.

@@ -13,8 +13,8 @@ namespace {
 
 struct SOption {
   const char* text;
-  ViewMode view;              // start screen, or VIEW_NONE
-  bool SOptions::*flag;       // switch the option sets, or none
+  ViewMode view;         // start screen, or VIEW_NONE
+  bool SOptions::*flag;  // switch the option sets, or none
 };
 
 const SOption optionList[] = {

@@ -60,7 +60,8 @@ enum : uint8_t {
   BTN_ENTER = 18,
 };
 
-// Stick direction state meaning "centred" (shares the value 8 with BTN_MENU; never sent as a button).
+// Stick direction state meaning "centred" (shares the value 8 with BTN_MENU; never sent as a
+// button).
 constexpr uint8_t BTN_NONE = 8;
 
 // Desktop commands in the key table, above the console buttons.
@@ -123,7 +124,8 @@ class CView {
   // loop's auto-repeat rules and SetView's section memory read it.
   virtual int GetMode();
 
-  // -1 asks the next OnDraw to repaint the whole screen; partial painters keep their last cell here.
+  // -1 asks the next OnDraw to repaint the whole screen; partial painters keep their last cell
+  // here.
   int redrawMark = -1;
 
  protected:

@@ -42,11 +42,20 @@ void CMainView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen,
 
 void CMainView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
   switch (button) {
-    case BTN_UP: OnCursorUp(screen); break;
-    case BTN_LEFT: OnCursorLeft(screen); break;
-    case BTN_DOWN: OnCursorDown(screen); break;
-    case BTN_RIGHT: OnCursorRight(screen); break;
-    default: break;
+    case BTN_UP:
+      OnCursorUp(screen);
+      break;
+    case BTN_LEFT:
+      OnCursorLeft(screen);
+      break;
+    case BTN_DOWN:
+      OnCursorDown(screen);
+      break;
+    case BTN_RIGHT:
+      OnCursorRight(screen);
+      break;
+    default:
+      break;
   }
 }
 

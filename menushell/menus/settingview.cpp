@@ -36,10 +36,18 @@ void CSettingView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(scre
 
 void CSettingView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
   switch (button) {
-    case BTN_UP: OnCursorUp(screen); break;
-    case BTN_LEFT: OnCursorLeft(screen); break;
-    case BTN_DOWN: OnCursorDown(screen); break;
-    case BTN_RIGHT: OnCursorRight(screen); break;
+    case BTN_UP:
+      OnCursorUp(screen);
+      break;
+    case BTN_LEFT:
+      OnCursorLeft(screen);
+      break;
+    case BTN_DOWN:
+      OnCursorDown(screen);
+      break;
+    case BTN_RIGHT:
+      OnCursorRight(screen);
+      break;
     case BTN_B:
     case BTN_ENTER:
       OnMoveSub_Execute(screen);

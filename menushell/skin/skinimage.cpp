@@ -1,5 +1,6 @@
 // TOVI Theme Studio
-// CMainMenuApp::LoadImage: a skin picture with every fallback, title bars and the full-screen finish.
+// CMainMenuApp::LoadImage: a skin picture with every fallback, title bars and the full-screen
+// finish.
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -29,8 +30,7 @@ SDL_Surface* LoadFromPackage(const std::string& package, int32_t offset) {
 
 SDL_Surface* LoadFromFolder(const std::string& skin, const char* category, const char* name) {
   for (const char* extension : kFolderExtensions) {
-    const std::string path =
-        SkinPath(skin) + "/img" + category + "/" + name + "." + extension;
+    const std::string path = SkinPath(skin) + "/img" + category + "/" + name + "." + extension;
     if (SDL_Surface* picture = IMG_Load(path.c_str())) return picture;
   }
   return nullptr;
@@ -82,8 +82,8 @@ SDL_Surface* CMainMenuApp::LoadImage(const char* category, const char* name, con
     if (picture != nullptr) DrawTitle(picture, title);
   }
   if (picture != nullptr && has_title) {
-    SDL_Surface* bar = LoadImage(category, std::strcmp(name, "player") == 0 ? "playertitle" : "title",
-                                 nullptr);
+    SDL_Surface* bar =
+        LoadImage(category, std::strcmp(name, "player") == 0 ? "playertitle" : "title", nullptr);
     if (bar == nullptr) bar = LoadImage("common", "title", nullptr);
     if (bar != nullptr) {
       SDL_BlitSurface(bar, nullptr, picture, nullptr);

@@ -275,8 +275,7 @@ bool SameAsDefault(SDL_Surface* picture, const char* category, const char* name)
   const size_t row_bytes = static_cast<size_t>(picture->w) * a->BytesPerPixel;
   for (int y = 0; same && y < picture->h; ++y) {
     same = std::memcmp(static_cast<Uint8*>(picture->pixels) + y * picture->pitch,
-                       static_cast<Uint8*>(original->pixels) + y * original->pitch,
-                       row_bytes) == 0;
+                       static_cast<Uint8*>(original->pixels) + y * original->pitch, row_bytes) == 0;
   }
   SDL_FreeSurface(original);
   return same;
@@ -345,8 +344,7 @@ bool CMainMenuApp::SkinExport() {
         if (std::strcmp(row->category, "config") == 0 && IsRegularFile(path)) found = path;
         break;
       }
-      const std::string path =
-          folder + "/img" + row->category + "/" + row->name + "." + extension;
+      const std::string path = folder + "/img" + row->category + "/" + row->name + "." + extension;
       if (SDL_Surface* picture = IMG_Load(path.c_str())) {
         const bool unchanged = SameAsDefault(picture, row->category, row->name);
         SDL_FreeSurface(picture);
@@ -385,7 +383,8 @@ bool CMainMenuApp::SkinExport() {
     struct stat status;
     const long size = fstat(fileno(source), &status) == 0 ? static_cast<long>(status.st_size) : 0;
     if (static_cast<size_t>(size) > buffer.size()) buffer.resize(size);
-    const bool read = size == 0 || std::fread(buffer.data(), 1, size, source) == static_cast<size_t>(size);
+    const bool read =
+        size == 0 || std::fread(buffer.data(), 1, size, source) == static_cast<size_t>(size);
     std::fclose(source);
     if (!read) continue;
     package.Write(buffer.data(), size);

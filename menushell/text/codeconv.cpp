@@ -62,8 +62,8 @@ uint16_t ExtKS2Uni(uint16_t code) {
   const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
   uint16_t out[5] = {};
   bool failed = false;
-  const size_t units = Convert(theApp.config.charset.c_str(), bytes, sizeof(bytes), out,
-                               sizeof(out), &failed);
+  const size_t units =
+      Convert(theApp.config.charset.c_str(), bytes, sizeof(bytes), out, sizeof(out), &failed);
   if (failed || units == 0) return 0;
   if (out[0] == 0xFEFF) return units > 1 ? out[1] : 0;
   return out[0];

@@ -15,7 +15,8 @@ class LauncherTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    for (int i = 0; i < 10; ++i) workdir->Write("root/sd/ten/game" + std::to_string(i) + ".vqe", "");
+    for (int i = 0; i < 10; ++i)
+      workdir->Write("root/sd/ten/game" + std::to_string(i) + ".vqe", "");
     for (const char* folder : {"a1", "a2", "a3", "a4", "a5", "a6", "arcade"}) {
       std::filesystem::create_directories(std::string("root/sd/games/") + folder);
     }
@@ -28,7 +29,9 @@ class LauncherTest : public AppTest {
   }
 
   static CBrowser& Game() { return theApp.gameView.browser; }
-  static void Press(int button) { theApp.currentView->OnJoystickDown(theApp.screen, uint8_t(button)); }
+  static void Press(int button) {
+    theApp.currentView->OnJoystickDown(theApp.screen, uint8_t(button));
+  }
   // Opens `path` in the game launcher the way a user would get there.
   static void OpenInGame(const std::string& path) {
     theApp.SetView(VIEW_GAME);
@@ -53,19 +56,59 @@ TEST_F(LauncherTest, Navigation) {
     std::vector<int> view;  // top, end, cursor, level afterwards
     const char* path;
   } cases[] = {
-      {"up from the first entry wraps to the last", "root/sd/ten", {BTN_UP}, {6, 10, 9, 1}, "root/sd/ten"},
-      {"down from the last wraps to the first", "root/sd/ten", {BTN_UP, BTN_DOWN}, {0, 4, 0, 1}, "root/sd/ten"},
-      {"down past the window moves it", "root/sd/ten", {BTN_DOWN, BTN_DOWN, BTN_DOWN, BTN_DOWN}, {1, 5, 4, 1}, "root/sd/ten"},
-      {"diagonals move the cursor", "root/sd/ten", {BTN_DOWNRIGHT, BTN_DOWNLEFT, BTN_UPLEFT}, {0, 4, 1, 1}, "root/sd/ten"},
+      {"up from the first entry wraps to the last",
+       "root/sd/ten",
+       {BTN_UP},
+       {6, 10, 9, 1},
+       "root/sd/ten"},
+      {"down from the last wraps to the first",
+       "root/sd/ten",
+       {BTN_UP, BTN_DOWN},
+       {0, 4, 0, 1},
+       "root/sd/ten"},
+      {"down past the window moves it",
+       "root/sd/ten",
+       {BTN_DOWN, BTN_DOWN, BTN_DOWN, BTN_DOWN},
+       {1, 5, 4, 1},
+       "root/sd/ten"},
+      {"diagonals move the cursor",
+       "root/sd/ten",
+       {BTN_DOWNRIGHT, BTN_DOWNLEFT, BTN_UPLEFT},
+       {0, 4, 1, 1},
+       "root/sd/ten"},
       {"roots wrap over three", "", {BTN_UP}, {0, 3, 2, 0}, ""},
       {"enter the SD card", "", {BTN_B}, {0, 3, 0, 1}, "root/sd"},
-      {"a missing root gives an empty list", "", {BTN_DOWN, BTN_DOWN, BTN_ENTER}, {0, 0, 0, 1}, "root/ext"},
-      {"left from the missing root selects it", "", {BTN_DOWN, BTN_DOWN, BTN_B, BTN_LEFT}, {0, 3, 2, 0}, ""},
+      {"a missing root gives an empty list",
+       "",
+       {BTN_DOWN, BTN_DOWN, BTN_ENTER},
+       {0, 0, 0, 1},
+       "root/ext"},
+      {"left from the missing root selects it",
+       "",
+       {BTN_DOWN, BTN_DOWN, BTN_B, BTN_LEFT},
+       {0, 3, 2, 0},
+       ""},
       {"up from the internal storage selects it", "root/nand", {BTN_BACK}, {0, 3, 1, 0}, ""},
-      {"going up lands on the folder just left", "root/sd/games/arcade", {BTN_LEFT}, {3, 7, 6, 1}, "root/sd/games"},
-      {"empty page ignores the cursor", "root/nand", {BTN_DOWN, BTN_UP, BTN_B}, {0, 0, 0, 1}, "root/nand"},
-      {"choosing a program changes nothing", "root/sd/ten", {BTN_DOWN, BTN_B}, {0, 4, 1, 1}, "root/sd/ten"},
-      {"other buttons do nothing", "root/sd/ten", {BTN_A, BTN_RIGHT, BTN_OPTION, BTN_L}, {0, 4, 0, 1}, "root/sd/ten"},
+      {"going up lands on the folder just left",
+       "root/sd/games/arcade",
+       {BTN_LEFT},
+       {3, 7, 6, 1},
+       "root/sd/games"},
+      {"empty page ignores the cursor",
+       "root/nand",
+       {BTN_DOWN, BTN_UP, BTN_B},
+       {0, 0, 0, 1},
+       "root/nand"},
+      {"choosing a program changes nothing",
+       "root/sd/ten",
+       {BTN_DOWN, BTN_B},
+       {0, 4, 1, 1},
+       "root/sd/ten"},
+      {"other buttons do nothing",
+       "root/sd/ten",
+       {BTN_A, BTN_RIGHT, BTN_OPTION, BTN_L},
+       {0, 4, 0, 1},
+       "root/sd/ten"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,10 +142,10 @@ TEST_F(LauncherTest, LeavingToTheMainMenu) {
 TEST_F(LauncherTest, ViewIsKeptBetweenVisits) {
   theApp.SetView(VIEW_UTILITY);
   CBrowser& util = theApp.utilView.browser;
-  Press(BTN_B);     // root/sd: games, ten, tools
+  Press(BTN_B);  // root/sd: games, ten, tools
   Press(BTN_DOWN);
   Press(BTN_DOWN);
-  Press(BTN_B);     // tools
+  Press(BTN_B);  // tools
   Press(BTN_DOWN);
   Press(BTN_DOWN);
   ASSERT_EQ(util.listing.path, "root/sd/tools");

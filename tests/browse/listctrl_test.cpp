@@ -21,7 +21,8 @@ namespace {
 // Colours on exact 5-6-5 levels, so screen pixels can be matched back to them.
 Uint32 Code(int a, int b) { return static_cast<Uint32>((8 * a) << 16 | (4 * b) << 8 | 0x80); }
 Uint16 Screen565(Uint32 rgb) {
-  return static_cast<Uint16>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | (rgb >> 3 & 0x1F));
+  return static_cast<Uint16>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 |
+                             (rgb >> 3 & 0x1F));
 }
 
 // Saves a w x h picture whose pixel (x, y) has colour `paint(x, y)` as a BMP in the skin "Lists".
@@ -87,7 +88,8 @@ class ListCtrlTest : public AppTest {
 
   // True when the text box at (x, y, width) shows exactly `text` in the list colour (yellow).
   static bool ShowsText(int x, int y, int width, const char* text) {
-    SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
+    SDL_Surface* expected =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
     SDL_FillRect(expected, nullptr, 0);
     std::vector<uint16_t> units(std::strlen(text) + 1);
     toUnicode("UTF-8", text, units.data(), static_cast<int>(std::strlen(text)));
@@ -139,8 +141,11 @@ TEST_F(ListCtrlTest, LargeListPageWithProgramPictures) {
   std::filesystem::rename("root/sd/games/tetris.bmp", "root/sd/games/tetris.png");  // any format
   CLargeListCtrl list;
   list.loadImage("game");
-  SDirInfomation info = Listing({{"a", TYPE_FOLDER}, {"b", TYPE_FOLDER}, {"c", TYPE_FOLDER},
-                                 {"d", TYPE_FOLDER}, {"other.vqe", TYPE_VQE},
+  SDirInfomation info = Listing({{"a", TYPE_FOLDER},
+                                 {"b", TYPE_FOLDER},
+                                 {"c", TYPE_FOLDER},
+                                 {"d", TYPE_FOLDER},
+                                 {"other.vqe", TYPE_VQE},
                                  {"tetris.vqe", TYPE_VQE}});
   SViewInfomation view;
   view.level = 1;
@@ -148,12 +153,12 @@ TEST_F(ListCtrlTest, LargeListPageWithProgramPictures) {
   view.end = 6;
   view.cursor = 5;
   list.OnDraw(theApp.screen, body, view, &info, true);
-  EXPECT_EQ(At(18, 67), Screen565(Code(10, 2)));    // c: a folder
-  EXPECT_EQ(At(18, 107), Screen565(Code(10, 2)));   // d
-  EXPECT_EQ(At(18, 147), Screen565(Code(12, 4)));   // other.vqe: the default program icon
-  EXPECT_EQ(At(49, 218), Screen565(Code(15, 6)));   // tetris.vqe: its own picture
-  EXPECT_EQ(At(18, 227), Screen565(kBody));         // no fifth row
-  EXPECT_TRUE(ShowsText(58, 155, 252, "other"));     // the extension is not shown
+  EXPECT_EQ(At(18, 67), Screen565(Code(10, 2)));           // c: a folder
+  EXPECT_EQ(At(18, 107), Screen565(Code(10, 2)));          // d
+  EXPECT_EQ(At(18, 147), Screen565(Code(12, 4)));          // other.vqe: the default program icon
+  EXPECT_EQ(At(49, 218), Screen565(Code(15, 6)));          // tetris.vqe: its own picture
+  EXPECT_EQ(At(18, 227), Screen565(kBody));                // no fifth row
+  EXPECT_TRUE(ShowsText(58, 155, 252, "other"));           // the extension is not shown
   EXPECT_EQ(At(55, 88 + 40 * 3), Screen565(Code(11, 3)));  // the bar under the cursor's row
   EXPECT_EQ(At(55, 88), Screen565(kBody));
   EXPECT_EQ(At(308, 67), Screen565(Code(25, 25)));  // up arrow at (318 - 10, 67)
@@ -164,12 +169,18 @@ TEST_F(ListCtrlTest, LargeListPageWithProgramPictures) {
 TEST_F(ListCtrlTest, SmallListIconsTextAndArrows) {
   CSmallListCtrl list;
   list.loadImage("game");
-  SDirInfomation info = Listing({{"trip", TYPE_FOLDER}, {"plain", TYPE_FOLDER},
-                                 {"a.mp3", TYPE_MP3},   {"a.ogg", TYPE_OGG},
-                                 {"a.wav", TYPE_WAV},   {"a.avi", TYPE_AVI},
-                                 {"a.ogm", TYPE_OGM},   {"a.pef", TYPE_PEF},
-                                 {"a.txt", TYPE_TXT},   {"a.x", TYPE_OTHER},
-                                 {"a.vqe", TYPE_VQE},   {"a.ttf", TYPE_TTF}});
+  SDirInfomation info = Listing({{"trip", TYPE_FOLDER},
+                                 {"plain", TYPE_FOLDER},
+                                 {"a.mp3", TYPE_MP3},
+                                 {"a.ogg", TYPE_OGG},
+                                 {"a.wav", TYPE_WAV},
+                                 {"a.avi", TYPE_AVI},
+                                 {"a.ogm", TYPE_OGM},
+                                 {"a.pef", TYPE_PEF},
+                                 {"a.txt", TYPE_TXT},
+                                 {"a.x", TYPE_OTHER},
+                                 {"a.vqe", TYPE_VQE},
+                                 {"a.ttf", TYPE_TTF}});
   info.entries[0].index = 0;
   info.entries[0].total = 1;
   info.entries[1].total = -1;
@@ -245,9 +256,9 @@ TEST_F(ListCtrlTest, CheckedListBoxes) {
   view.level = 1;
   view.end = 3;
   list.OnDraw(theApp.screen, body, view, &info, true);
-  EXPECT_EQ(At(18, 65), Screen565(Code(20, 20)));       // folder, unchecked
-  EXPECT_EQ(At(18, 86), Screen565(Code(20, 21)));       // file, unchecked
-  EXPECT_EQ(At(18, 107), Screen565(Code(21, 21)));      // file, checked
+  EXPECT_EQ(At(18, 65), Screen565(Code(20, 20)));   // folder, unchecked
+  EXPECT_EQ(At(18, 86), Screen565(Code(20, 21)));   // file, unchecked
+  EXPECT_EQ(At(18, 107), Screen565(Code(21, 21)));  // file, checked
   EXPECT_EQ(At(47, 107 + 14), Screen565(Code(21, 21)));
   list.CheckFree();
 }

@@ -76,16 +76,15 @@ TEST_F(ConfigTest, SaveWritesEveryKeyInOrder) {
   theApp.config.usbHostEnable = 1;  // on but not active: saved as false
   theApp.config.serverWeb = 2;
   theApp.ApplyConfig(true);
-  EXPECT_EQ(Entries(dir.Read("root/common.ini")),
-            (std::vector<std::string>{
-                "sound/level=2",     "sound/limit=1",        "nand/enable=1",
-                "nand/mountonboot=0", "nand/extfont=0",      "main/autorun=1",
-                "main/menuext=0",    "main/charset=UHC//IGNORE", "usbhost/enable=0",
-                "usbhost/storage=0", "usbhost/hid=0",        "usbhost/lan=0",
-                "usbnet/enable=0",   "usbnet/ip=192.168.0.2", "server/web=1",
-                "server/inet=0",     "server/samba=0",       "power/cpuadjust=1",
-                "skin/use=0",        "skin/effect=2",
-            }));
+  EXPECT_EQ(
+      Entries(dir.Read("root/common.ini")),
+      (std::vector<std::string>{
+          "sound/level=2",    "sound/limit=1",         "nand/enable=1",  "nand/mountonboot=0",
+          "nand/extfont=0",   "main/autorun=1",        "main/menuext=0", "main/charset=UHC//IGNORE",
+          "usbhost/enable=0", "usbhost/storage=0",     "usbhost/hid=0",  "usbhost/lan=0",
+          "usbnet/enable=0",  "usbnet/ip=192.168.0.2", "server/web=1",   "server/inet=0",
+          "server/samba=0",   "power/cpuadjust=1",     "skin/use=0",     "skin/effect=2",
+      }));
 }
 
 TEST_F(ConfigTest, SavedSettingsReadBack) {

@@ -22,15 +22,19 @@ TEST_F(InputTest, KeysReachTheScreenAsConsoleButtons) {
     SDLKey key;
     int button;
   } cases[] = {
-      {SDLK_UP, BTN_UP},         {SDLK_i, BTN_UP},        {SDLK_DOWN, BTN_DOWN},
-      {SDLK_k, BTN_DOWN},        {SDLK_LEFT, BTN_LEFT},   {SDLK_j, BTN_LEFT},
-      {SDLK_RIGHT, BTN_RIGHT},   {SDLK_l, BTN_RIGHT},     {SDLK_F10, BTN_MENU},
-      {SDLK_BACKSPACE, BTN_MENU}, {SDLK_HOME, BTN_MENU},  {SDLK_v, BTN_MENU},
-      {SDLK_c, BTN_MARK},        {SDLK_PAGEUP, BTN_L},    {SDLK_q, BTN_L},
-      {SDLK_PAGEDOWN, BTN_R},    {SDLK_e, BTN_R},         {SDLK_a, BTN_A},
-      {SDLK_s, BTN_B},           {SDLK_SPACE, BTN_B},     {SDLK_z, BTN_BACK},
-      {SDLK_ESCAPE, BTN_BACK},   {SDLK_w, BTN_OPTION},    {SDLK_f, BTN_VOLUP},
-      {SDLK_d, BTN_VOLDOWN},     {SDLK_RETURN, BTN_ENTER},
+      {SDLK_UP, BTN_UP},       {SDLK_i, BTN_UP},
+      {SDLK_DOWN, BTN_DOWN},   {SDLK_k, BTN_DOWN},
+      {SDLK_LEFT, BTN_LEFT},   {SDLK_j, BTN_LEFT},
+      {SDLK_RIGHT, BTN_RIGHT}, {SDLK_l, BTN_RIGHT},
+      {SDLK_F10, BTN_MENU},    {SDLK_BACKSPACE, BTN_MENU},
+      {SDLK_HOME, BTN_MENU},   {SDLK_v, BTN_MENU},
+      {SDLK_c, BTN_MARK},      {SDLK_PAGEUP, BTN_L},
+      {SDLK_q, BTN_L},         {SDLK_PAGEDOWN, BTN_R},
+      {SDLK_e, BTN_R},         {SDLK_a, BTN_A},
+      {SDLK_s, BTN_B},         {SDLK_SPACE, BTN_B},
+      {SDLK_z, BTN_BACK},      {SDLK_ESCAPE, BTN_BACK},
+      {SDLK_w, BTN_OPTION},    {SDLK_f, BTN_VOLUP},
+      {SDLK_d, BTN_VOLDOWN},   {SDLK_RETURN, BTN_ENTER},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -53,8 +57,8 @@ TEST_F(InputTest, KeysReachTheScreenAsConsoleButtons) {
 }
 
 TEST_F(InputTest, JoystickButtonsAreMappedForEveryJoystick) {
-  const int console[] = {BTN_A,    BTN_OPTION, BTN_BACK,    BTN_B,     BTN_MARK, BTN_MENU,
-                         BTN_L,    BTN_R,      BTN_VOLDOWN, BTN_VOLUP, BTN_ENTER};
+  const int console[] = {BTN_A, BTN_OPTION, BTN_BACK,    BTN_B,     BTN_MARK, BTN_MENU,
+                         BTN_L, BTN_R,      BTN_VOLDOWN, BTN_VOLUP, BTN_ENTER};
   for (int pc = 0; pc < 13; ++pc) {
     SCOPED_TRACE(pc);
     const std::string b = std::to_string(pc < 11 ? console[pc] : pc);
@@ -166,8 +170,8 @@ TEST_F(InputTest, RepeatingButtonsDependOnTheScreen) {
     int mode;
     bool repeats;
   } cases[] = {
-      {0, 17, true},  {0, 1, false},  {1, 17, true},  {1, 22, false}, {6, 22, true},
-      {7, 22, true},  {6, 17, false}, {3, 17, false}, {5, 22, false}, {10, 17, false},
+      {0, 17, true}, {0, 1, false},  {1, 17, true},  {1, 22, false}, {6, 22, true},
+      {7, 22, true}, {6, 17, false}, {3, 17, false}, {5, 22, false}, {10, 17, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "pc button " << c.pcButton << " mode " << c.mode);

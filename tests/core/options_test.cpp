@@ -34,11 +34,15 @@ TEST(OptionsTest, ParsesExactOptionsOnly) {
       {{"--enable-terminate"}, VIEW_MAIN, false, true},
       {{"--view-system", "--view-main"}, VIEW_MAIN, false, false},
       {{"--View-Music", "--view-music2", "-view-music", "view-music", "--view-musi"},
-       VIEW_MAIN, false, false},
+       VIEW_MAIN,
+       false,
+       false},
       {{"--BOOT", "--boot=1", "--enable-terminate "}, VIEW_MAIN, false, false},
       {{"--disable-autorun", "--force-autorun", "--view-ebook"}, VIEW_EBOOK, false, false},
       {{"--view-game", "--view-utility", "--view-explorer", "--view-setting"},
-       VIEW_SETTING, false, false},
+       VIEW_SETTING,
+       false,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -76,7 +80,7 @@ TEST(EntryTest, StartScreenAndBootScript) {
   EXPECT_EXIT(RunEntry({"--boot"}), testing::ExitedWithCode(VIEW_MAIN | 32), "");
   // Started elsewhere the script never runs, and the thread is not started.
   EXPECT_EXIT(RunEntry({"--boot", "--view-game"}), testing::ExitedWithCode(VIEW_GAME | 64), "");
-  EXPECT_EXIT(RunEntry({"--view-music", "--view-photo"}),
-              testing::ExitedWithCode(VIEW_PHOTO | 64), "");
+  EXPECT_EXIT(RunEntry({"--view-music", "--view-photo"}), testing::ExitedWithCode(VIEW_PHOTO | 64),
+              "");
   EXPECT_EXIT(RunEntry({}), testing::ExitedWithCode(VIEW_MAIN), "");
 }

@@ -24,7 +24,8 @@ Frame Grab(SDL_Surface* surface) {
 // with the top bit set, so a frame tells which picture's column shows where.
 void Paint(SDL_Surface* surface, Uint16 tag) {
   for (int y = 0; y < 240; ++y) {
-    auto* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    auto* row =
+        reinterpret_cast<Uint16*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < 320; ++x) row[x] = static_cast<Uint16>(tag | x);
   }
 }
@@ -84,7 +85,8 @@ TEST_F(TransitionTest, Wipe) {
       EXPECT_EQ(frames[k - 1], Columns([&](int x) {
                   const bool fresh = reverse ? x >= 320 - d : x < d;
                   return Uint16((fresh ? kNew : kOld) | x);
-                })) << "step " << k;
+                }))
+          << "step " << k;
     }
   }
 }
@@ -99,7 +101,8 @@ TEST_F(TransitionTest, Blind) {
                   const int in_slat = x % 20;
                   const bool fresh = reverse ? in_slat >= 20 - 2 * k : in_slat < 2 * k;
                   return Uint16((fresh ? kNew : kOld) | x);
-                })) << "step " << k;
+                }))
+          << "step " << k;
     }
   }
 }
@@ -112,9 +115,11 @@ TEST_F(TransitionTest, Scroll) {
     for (int k = 1; k <= 9; ++k) {
       const int d = 32 * k;
       EXPECT_EQ(frames[k - 1], Columns([&](int x) {
-                  if (!reverse) return x < 320 - d ? Uint16(kOld | (x + d)) : Uint16(kNew | (x - (320 - d)));
+                  if (!reverse)
+                    return x < 320 - d ? Uint16(kOld | (x + d)) : Uint16(kNew | (x - (320 - d)));
                   return x >= d ? Uint16(kOld | (x - d)) : Uint16(kNew | (x + 320 - d));
-                })) << "step " << k;
+                }))
+          << "step " << k;
     }
   }
 }

@@ -1,12 +1,14 @@
 // TOVI Theme Studio
 // The main menu and the settings menu: sheet geometry, cursor ring, animation, choosing.
+#include "menus/iconmenu.h"
+
 #include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "menus/iconmenu.h"
 #include "support/apptest.h"
 
 namespace {
@@ -38,7 +40,8 @@ std::pair<int, int> CellAt(int x, int y) {
   const auto* row = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(theApp.screen->pixels) +
                                                     y * theApp.screen->pitch);
   const Uint16 pixel = row[x];
-  const int red = (pixel >> 11) << 3, green = ((pixel >> 5) & 0x3F) << 2, blue = (pixel & 0x1F) << 3;
+  const int red = (pixel >> 11) << 3, green = ((pixel >> 5) & 0x3F) << 2,
+            blue = (pixel & 0x1F) << 3;
   if (blue != 8 || red % 24 != 0 || green % 32 != 0 || red == 0 || green == 0) return {-1, -1};
   return {red / 24 - 1, green / 32 - 1};
 }
@@ -98,8 +101,8 @@ TEST_F(IconMenuTest, CursorRing) {
     int button;
     int to;
   } cases[] = {
-      {2, BTN_UP, 2},   {2, BTN_DOWN, 6}, {6, BTN_DOWN, 6}, {6, BTN_UP, 2},   {0, BTN_LEFT, 7},
-      {7, BTN_RIGHT, 0}, {3, BTN_RIGHT, 4}, {4, BTN_LEFT, 3}, {5, BTN_A, 5},   {5, BTN_UPLEFT, 5},
+      {2, BTN_UP, 2},    {2, BTN_DOWN, 6},  {6, BTN_DOWN, 6}, {6, BTN_UP, 2}, {0, BTN_LEFT, 7},
+      {7, BTN_RIGHT, 0}, {3, BTN_RIGHT, 4}, {4, BTN_LEFT, 3}, {5, BTN_A, 5},  {5, BTN_UPLEFT, 5},
   };
   theApp.SetView(VIEW_MAIN);
   HearSounds();

@@ -14,14 +14,30 @@ TEST(ColorTest, ParsesNamesAndHexForms) {
     const char* text;
     int32_t color;
   } cases[] = {
-      {"White", 0xFFFFFF},     {"WHITE", 0xFFFFFF},        {"white smoke", 0xFFFFFF},
-      {"whitesmoke", 0xF5F5F5}, {"Redish", 0xFF0000},      {"tanned", 0xD2B48C},
-      {"#1a2B3c", 0x1A2B3C},   {"1a2B3c", 0x1A2B3C},       {"#1a2b3", -1},
-      {"#1a2b3c4", -1},        {"", -1},                   {"lightgray", -1},
-      {"grey", -1},            {"12345", -1},              {"ornagered", 0xFF4500},
-      {"OrnageRed", 0xFF4500}, {"#000000", 0x000000},      {"ffffff", 0xFFFFFF},
-      {"#FF00FG", -1},         {"green", 0x008000},        {"greenyellow", 0xADFF2F},
-      {"lightgoldenrodyellowish", 0xFAFAD2},  {"#ff0000 ", -1}, {" red", -1},
+      {"White", 0xFFFFFF},
+      {"WHITE", 0xFFFFFF},
+      {"white smoke", 0xFFFFFF},
+      {"whitesmoke", 0xF5F5F5},
+      {"Redish", 0xFF0000},
+      {"tanned", 0xD2B48C},
+      {"#1a2B3c", 0x1A2B3C},
+      {"1a2B3c", 0x1A2B3C},
+      {"#1a2b3", -1},
+      {"#1a2b3c4", -1},
+      {"", -1},
+      {"lightgray", -1},
+      {"grey", -1},
+      {"12345", -1},
+      {"ornagered", 0xFF4500},
+      {"OrnageRed", 0xFF4500},
+      {"#000000", 0x000000},
+      {"ffffff", 0xFFFFFF},
+      {"#FF00FG", -1},
+      {"green", 0x008000},
+      {"greenyellow", 0xADFF2F},
+      {"lightgoldenrodyellowish", 0xFAFAD2},
+      {"#ff0000 ", -1},
+      {" red", -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CMainMenuApp::ParseColor(c.text), c.color) << '"' << c.text << '"';

@@ -14,8 +14,8 @@ std::vector<int> RowsWith(Uint16 colour) {
   std::vector<int> rows;
   SDL_Surface* screen = theApp.screen;
   for (int y = 0; y < screen->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(screen->pixels) +
-                                                      y * screen->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint16*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch);
     for (int x = 0; x < screen->w; ++x) {
       if (row[x] == colour) {
         rows.push_back(y);
@@ -30,8 +30,8 @@ std::vector<int> RowsWith(Uint16 colour) {
 // row y to y + 11, and nothing else of that colour lies in those rows.
 bool ShowsLine(int y, const std::vector<std::pair<int, std::string>>& texts, Uint16 colour) {
   SDL_Surface* screen = theApp.screen;
-  SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0,
-                                               0x001F, 0);
+  SDL_Surface* expected =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
   SDL_FillRect(expected, nullptr, 0);
   Uint8 r, g, b;
   SDL_GetRGB(colour, expected->format, &r, &g, &b);
@@ -40,7 +40,8 @@ bool ShowsLine(int y, const std::vector<std::pair<int, std::string>>& texts, Uin
   for (int row = y; row < y + 12 && same; ++row) {
     for (int column = 0; column < 320 && same; ++column) {
       const auto at = [&](SDL_Surface* s) {
-        return reinterpret_cast<const Uint16*>(static_cast<Uint8*>(s->pixels) + row * s->pitch)[column];
+        return reinterpret_cast<const Uint16*>(static_cast<Uint8*>(s->pixels) +
+                                               row * s->pitch)[column];
       };
       const Uint16 want = at(expected);
       // Lit pixels must be there; elsewhere the screen shows the (black) background.

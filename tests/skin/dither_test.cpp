@@ -1,11 +1,11 @@
 // TOVI Theme Studio
 // Error diffusion to 5-6-5 levels on small pictures whose outcome is worked out by hand.
+#include "skin/dither.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
-
-#include "skin/dither.h"
 
 namespace {
 
@@ -50,17 +50,29 @@ TEST(DitherTest, SpreadsErrorLikeTheWorkedExamples) {
   } cases[] = {
       // 0x0B becomes 0x08 and passes 3 on; the last pixel gathers enough to reach the next level.
       {"grey",
-       3, 2, 3,
+       3,
+       2,
+       3,
        {grey, grey, grey, grey, grey, grey},
        {{8, 8, 8, 0}, {8, 12, 8, 0}, {8, 8, 8, 0}, {8, 8, 8, 0}, {8, 12, 8, 0}, {16, 12, 16, 0}}},
       // A transparent pixel keeps its bytes, and the error aimed at it is lost.
       {"transparent",
-       3, 2, 4,
+       3,
+       2,
+       4,
        {grey, clear, grey, grey, grey, grey},
-       {{8, 8, 8, 255}, {11, 11, 11, 0}, {8, 8, 8, 255}, {8, 8, 8, 255}, {8, 12, 8, 255},
+       {{8, 8, 8, 255},
+        {11, 11, 11, 0},
+        {8, 8, 8, 255},
+        {8, 8, 8, 255},
+        {8, 12, 8, 255},
         {8, 12, 8, 255}}},
       // Saturated values stay put: the accumulator is capped, nothing overflows.
-      {"white", 2, 2, 3, {white, white, white, white},
+      {"white",
+       2,
+       2,
+       3,
+       {white, white, white, white},
        {{248, 252, 248, 0}, {248, 252, 248, 0}, {248, 252, 248, 0}, {248, 252, 248, 0}}},
       // One column: no right neighbour, so all the error goes straight down.
       {"column", 1, 2, 3, {{7, 3, 7, 0}, {7, 3, 7, 0}}, {{0, 0, 0, 0}, {8, 0, 8, 0}}},

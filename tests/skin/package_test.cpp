@@ -84,7 +84,7 @@ TEST_F(PackageTest, SkinThatOnlyHasSkinIni) {
   ASSERT_EQ(package.size(), 40 + ini.size());
   EXPECT_EQ(package.substr(0, 4), std::string("VQS\0", 4));
   EXPECT_EQ(Word(package, 4), 1u);
-  EXPECT_EQ(Word(package, 8), 1u);   // the title equal to the default is left out
+  EXPECT_EQ(Word(package, 8), 1u);  // the title equal to the default is left out
   EXPECT_EQ(Word(package, 12), 40u);
   EXPECT_EQ(package.substr(16, 16), std::string("config\0\0skin\0\0\0\0", 16));
   EXPECT_EQ(Word(package, 32), 40u);
@@ -125,8 +125,7 @@ TEST_F(PackageTest, RoundTripGivesTheSamePictures) {
   size_t i = 0;
   for (const SSkinListRow* row = skinList; row->category != nullptr; ++row, ++i) {
     SCOPED_TRACE(std::string(row->category) + "/" + row->name);
-    EXPECT_EQ(PixelBytes(Picture(theApp.LoadImage(row->category, row->name, "")).get()),
-              folder[i]);
+    EXPECT_EQ(PixelBytes(Picture(theApp.LoadImage(row->category, row->name, "")).get()), folder[i]);
   }
   EXPECT_EQ(theApp.creditsAuthor, author);
   EXPECT_EQ(theApp.creditsDescription, description);
@@ -177,8 +176,8 @@ TEST_F(PackageTest, RefusedExportShowsTheErrorPicture) {
   Run();
   EXPECT_EQ(waited, 2000u);
   EXPECT_EQ(shownDuringWait, 0xF81F);  // the magenta "skinerror" picture at the centre
-  EXPECT_EQ(spy.Take(), (std::vector<std::string>{"exit1", "init1", "draw", "exit1", "init1",
-                                                  "draw"}));
+  EXPECT_EQ(spy.Take(),
+            (std::vector<std::string>{"exit1", "init1", "draw", "exit1", "init1", "draw"}));
 }
 
 TEST_F(PackageTest, FailedExportKeepsTheOldPackage) {
@@ -203,8 +202,8 @@ TEST_F(PackageTest, FailedExportKeepsTheOldPackage) {
 }
 
 TEST_F(PackageTest, CorruptPackagesLeaveTheDefaultSkin) {
-  const std::string good = MakePackage({{"config", "skin", "[credits]\nauthor=Evil\n"},
-                                        {"battery", "status", "not a picture"}});
+  const std::string good = MakePackage(
+      {{"config", "skin", "[credits]\nauthor=Evil\n"}, {"battery", "status", "not a picture"}});
   auto with = [&](size_t at, const std::string& bytes) {
     std::string copy = good;
     copy.replace(at, bytes.size(), bytes);

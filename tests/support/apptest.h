@@ -14,7 +14,8 @@
 
 // Each test gets a fresh working directory (a copy of Fixture()), the settings
 // read from it, SDL started with the dummy video driver, the skin it names loaded, the fake clock,
-// and the spine state of a freshly constructed application. Events pushed with the helpers go through the real MsgTurn.
+// and the spine state of a freshly constructed application. Events pushed with the helpers go
+// through the real MsgTurn.
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -14,8 +14,8 @@ void CSpyView::OnDraw(SDL_Surface* screen) {
 }
 
 void CSpyView::OnProc(SDL_Surface* screen, SDL_Event* event) {
-  if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP &&
-      event->type != SDL_JOYBUTTONDOWN && event->type != SDL_JOYBUTTONUP) {
+  if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP && event->type != SDL_JOYBUTTONDOWN &&
+      event->type != SDL_JOYBUTTONUP) {
     log.push_back("event" + std::to_string(event->type));
   }
   Dispatch(screen, event);

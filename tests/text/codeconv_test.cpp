@@ -1,12 +1,13 @@
 // TOVI Theme Studio
 // Character set conversion through iconv.
+#include "text/codeconv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "core/mainmenuapp.h"
-#include "text/codeconv.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ TEST_F(CodeConvTest, ToUnicode) {
       {"UHC//IGNORE", nullptr, "\x81\x41", u"\uAC02"},  // beyond KS X 1001
       {"UHC//IGNORE", "UTF-8", "", u""},
       {"UHC//IGNORE", "UTF-8", "caf\xC3\xA9", u"caf\u00E9"},
-      {"UHC//IGNORE", "UTF-8", "ab\xFF" "cd", u"ab"},  // cut at the rejected byte
+      {"UHC//IGNORE", "UTF-8",
+       "ab\xFF"
+       "cd",
+       u"ab"},  // cut at the rejected byte
       {"ISO-8859-1//IGNORE", nullptr, "\xE9t\xE9", u"\u00E9t\u00E9"},
       {"UHC//IGNORE", "NO-SUCH-CHARSET", "abc", u""},
       {"NO-SUCH-CHARSET", nullptr, "abc", u""},
@@ -89,7 +93,7 @@ TEST_F(CodeConvTest, TwoByteCodes) {
       {"UHC//IGNORE", 0xB0FF, 0},       // not a character: an error, so 0
       {"SJIS//IGNORE", 0x82A0, 0x3042},
       {"UTF-16BE", 0x4E00, 0x4E00},
-      {"UCS-2BE", 0xFEFF, 0},           // a byte-order mark alone: its second unit is the end
+      {"UCS-2BE", 0xFEFF, 0},  // a byte-order mark alone: its second unit is the end
       {"NO-SUCH-CHARSET", 0xB0A1, 0},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 // TOVI Theme Studio
 // Text drawing: pixels on every surface depth, the "..." cut, clipping at the surface edges.
+#include "text/FontDisplay.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,6 @@
 
 #include "core/mainmenuapp.h"
 #include "glyphbank/glyphbank.h"
-#include "text/FontDisplay.h"
 
 namespace {
 
@@ -23,10 +24,17 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 Surface MakeSurface(int bpp, int w = 120, int h = 40) {
   Uint32 r = 0, g = 0, b = 0;
   switch (bpp) {
-    case 16: r = 0xF800, g = 0x07E0, b = 0x001F; break;
-    case 24: r = 0x0000FF, g = 0x00FF00, b = 0xFF0000; break;
-    case 32: r = 0x00FF0000, g = 0x0000FF00, b = 0x000000FF; break;
-    default: break;
+    case 16:
+      r = 0xF800, g = 0x07E0, b = 0x001F;
+      break;
+    case 24:
+      r = 0x0000FF, g = 0x00FF00, b = 0xFF0000;
+      break;
+    case 32:
+      r = 0x00FF0000, g = 0x0000FF00, b = 0x000000FF;
+      break;
+    default:
+      break;
   }
   Surface surface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, bpp, r, g, b, 0));
   if (bpp == 8) {
@@ -43,10 +51,18 @@ Uint32 PixelAt(SDL_Surface* surface, int x, int y) {
                     x * surface->format->BytesPerPixel;
   Uint32 value = 0;
   switch (surface->format->BytesPerPixel) {
-    case 1: value = at[0]; break;
-    case 2: value = *reinterpret_cast<const Uint16*>(at); break;
-    case 3: value = at[0] | at[1] << 8 | at[2] << 16; break;
-    default: std::memcpy(&value, at, 4); break;
+    case 1:
+      value = at[0];
+      break;
+    case 2:
+      value = *reinterpret_cast<const Uint16*>(at);
+      break;
+    case 3:
+      value = at[0] | at[1] << 8 | at[2] << 16;
+      break;
+    default:
+      std::memcpy(&value, at, 4);
+      break;
   }
   return value;
 }

@@ -1,8 +1,7 @@
 // TOVI Theme Studio
 // tovi tests: usleep, the string helpers, ioctl's inert console requests and the forwarded calls.
-#include "tovi/tovi.h"
-
 #include <errno.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <string.h>
 #include <sys/ioctl.h>
@@ -13,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include <gtest/gtest.h>
+#include "tovi/tovi.h"
 
 namespace {
 
@@ -140,7 +139,7 @@ TEST(Ioctl, ConsoleRequestsFailWithoutReachingTheDevice) {
   Pipe pipe;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int fd = c.target == Target::kPipe ? pipe.reader()
+    const int fd = c.target == Target::kPipe      ? pipe.reader()
                    : c.target == Target::kVideoFd ? SDL_videofd
                                                   : -1;
     uint32_t record[9];

@@ -1,9 +1,10 @@
 // TOVI Theme Studio
 // tovi tests: the library exports exactly its ten names, and this process binds them to it.
-#include "tovi/tovi.h"
+#include "support/exports.h"
 
 #include <dlfcn.h>
 #include <errno.h>
+#include <gtest/gtest.h>
 #include <link.h>
 #include <stdio.h>
 #include <string.h>
@@ -13,15 +14,14 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "support/exports.h"
+#include "tovi/tovi.h"
 
 namespace {
 
-const std::set<std::string> kExports = {
-    "scandir", "alphasort", "usleep", "sync", "readlink", "ioctl", "mempcpy", "strchrnul",
-    "SDL_SYS_JoystickToviSys", "SDL_videofd"};
+const std::set<std::string> kExports = {"scandir",    "alphasort", "usleep",
+                                        "sync",       "readlink",  "ioctl",
+                                        "mempcpy",    "strchrnul", "SDL_SYS_JoystickToviSys",
+                                        "SDL_videofd"};
 
 TEST(Exports, ExactlyTheTenNamesWithoutVersions) {
   bool ok = false;
@@ -57,8 +57,8 @@ std::string FirstDefinition(const char* name) {
 }
 
 TEST(Exports, FunctionsBindToTheLibraryAheadOfTheCLibrary) {
-  const std::string library = std::string(TOVI_LIBRARY_PATH).substr(
-      std::string(TOVI_LIBRARY_PATH).rfind('/') + 1);
+  const std::string library =
+      std::string(TOVI_LIBRARY_PATH).substr(std::string(TOVI_LIBRARY_PATH).rfind('/') + 1);
   // SDL_videofd is left out: a program referring to it holds the copy (copy relocation).
   for (const std::string& name : kExports) {
     if (name == "SDL_videofd") continue;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,8 +14,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -172,8 +171,9 @@ TEST(Scandir, AlphasortGivesByteOrder) {
 TEST(Scandir, NamesAreCopiedWholeIntoFullSizeBlocks) {
   TempFolder folder;
   ASSERT_FALSE(folder.path().empty());
-  const std::vector<std::string> names = {"with two  spaces", " leading", "caf\xc3\xa9",
-                                          "\xff\xfe\x80 raw", std::string(255, 'n'), "x"};
+  const std::vector<std::string> names = {"with two  spaces",    " leading",
+                                          "caf\xc3\xa9",         "\xff\xfe\x80 raw",
+                                          std::string(255, 'n'), "x"};
   for (const std::string& name : names) ASSERT_TRUE(folder.AddFile(name)) << name;
   ASSERT_TRUE(folder.AddFolder("sub"));
 
@@ -227,8 +227,8 @@ TEST(Alphasort, ComparesNamesAsUnsignedBytes) {
     int sign;
   };
   const Case cases[] = {
-      {"B", "a", -1}, {"a", "B", 1}, {"Z", "_", -1}, {"a", "a", 0}, {"ab", "a", 1}, {"", "a", -1},
-      {"\xc3\xa9", "z", 1},  // bytes from 0x80 up sort after ASCII
+      {"B", "a", -1}, {"a", "B", 1}, {"Z", "_", -1},       {"a", "a", 0},
+      {"ab", "a", 1}, {"", "a", -1}, {"\xc3\xa9", "z", 1},  // bytes from 0x80 up sort after ASCII
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.left) + " vs " + c.right);
