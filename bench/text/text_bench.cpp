@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/surface.h"
 #include "glyphbank/glyphbank.h"
 #include "text/FontDisplay.h"
 
@@ -51,17 +52,16 @@ void BM_GlyphCopyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_GlyphCopyFloor);
 
-SDL_Surface* Canvas() {
-  return SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
+SurfacePtr Canvas() {
+  return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0));
 }
 
 void BM_DrawText53(benchmark::State& state) {
-  SDL_Surface* canvas = Canvas();
+  const SurfacePtr canvas = Canvas();
   for (auto _ : state) {
-    DrawText(canvas, 0, 100, kLine, -1, 255, 255, 255);
+    DrawText(canvas.get(), 0, 100, kLine, -1, 255, 255, 255);
     benchmark::ClobberMemory();
   }
-  SDL_FreeSurface(canvas);
 }
 BENCHMARK(BM_DrawText53);
 
@@ -72,16 +72,15 @@ void BM_TtfLine53(benchmark::State& state) {
     state.SkipWithError("DejaVuSans.ttf not found");
     return;
   }
-  SDL_Surface* canvas = Canvas();
+  const SurfacePtr canvas = Canvas();
   const SDL_Color white = {255, 255, 255, 0};
   for (auto _ : state) {
     SDL_Surface* line = TTF_RenderUNICODE_Solid(font, kLine, white);
     SDL_Rect at = {0, 100, 0, 0};
-    SDL_BlitSurface(line, nullptr, canvas, &at);
+    SDL_BlitSurface(line, nullptr, canvas.get(), &at);
     SDL_FreeSurface(line);
     benchmark::ClobberMemory();
   }
-  SDL_FreeSurface(canvas);
   TTF_CloseFont(font);
   TTF_Quit();
 }

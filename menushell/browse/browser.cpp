@@ -20,10 +20,7 @@ CBrowser::CBrowser(const SBrowserSetup& setup, CListCtrl* list) : setup_(setup),
   listing.count = 3;
 }
 
-CBrowser::~CBrowser() {
-  if (body != nullptr) SDL_FreeSurface(body);
-  lister.DeleteDirInfo(&listing);
-}
+CBrowser::~CBrowser() { lister.DeleteDirInfo(&listing); }
 
 BrowseAction CBrowser::ActionOf(uint8_t button) const {
   switch (button) {
@@ -73,7 +70,7 @@ bool CBrowser::Press(CView* owner, SDL_Surface* screen, uint8_t button) {
 }
 
 void CBrowser::Initialize(bool refresh) {
-  body = theApp.LoadImage(setup_.category, setup_.bodyName, setup_.title);
+  body.reset(theApp.LoadImage(setup_.category, setup_.bodyName, setup_.title));
   list_->loadImage(setup_.category);
   if (refresh) return;
   const std::string kept = listing.path;
@@ -87,12 +84,13 @@ void CBrowser::Initialize(bool refresh) {
 }
 
 void CBrowser::Exitialize(bool) {
-  if (body != nullptr) SDL_FreeSurface(body);
-  body = nullptr;
+  body.reset();
   list_->releaseImage();
 }
 
-void CBrowser::Draw(SDL_Surface* screen) { list_->OnDraw(screen, body, view, &listing, true); }
+void CBrowser::Draw(SDL_Surface* screen) {
+  list_->OnDraw(screen, body.get(), view, &listing, true);
+}
 
 void CBrowser::ShowRoots(int cursor) {
   view.top = 0;

@@ -9,6 +9,7 @@
 
 #include "browse/dirlist.h"
 #include "browse/listctrl.h"
+#include "core/surface.h"
 #include "core/view.h"
 
 // What distinguishes one browser screen from another.
@@ -65,7 +66,7 @@ class CBrowser {
 
   SViewInfomation view;
   SDirInfomation listing;
-  SDL_Surface* body = nullptr;
+  SurfacePtr body;
   CDirList lister;
 
  private:

@@ -15,25 +15,22 @@ constexpr int kIconSize = 32;
 constexpr int kTextWidth = 252;
 
 // A program's own picture: its file name with the extension replaced by ".png".
-SDL_Surface* ProgramPicture(const std::string& folder, const std::string& name) {
+SurfacePtr ProgramPicture(const std::string& folder, const std::string& name) {
   if (name.size() < 4) return nullptr;
   const std::string path = folder + "/" + name.substr(0, name.size() - 4) + ".png";
-  return IMG_Load(path.c_str());
+  return SurfacePtr(IMG_Load(path.c_str()));
 }
 
 }  // namespace
 
-CLargeListCtrl::~CLargeListCtrl() { Free(&iconImage); }
-
 void CLargeListCtrl::loadImage(const char* category) {
   CListCtrl::loadImage(category);
-  Free(&iconImage);
-  iconImage = theApp.LoadImage(category, "icon", nullptr);
+  iconImage.reset(theApp.LoadImage(category, "icon", nullptr));
 }
 
 void CLargeListCtrl::releaseImage() {
   CListCtrl::releaseImage();
-  Free(&iconImage);
+  iconImage.reset();
 }
 
 void CLargeListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
@@ -45,11 +42,10 @@ void CLargeListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfo
              if (entry.type == TYPE_FOLDER) {
                Blit(folder, &icon, screen, 18, 67 + kPitch * r);
              } else {
-               if (SDL_Surface* own = ProgramPicture(info->path, entry.name)) {
-                 Blit(own, &icon, screen, 18, 67 + kPitch * r);
-                 SDL_FreeSurface(own);
+               if (const SurfacePtr own = ProgramPicture(info->path, entry.name)) {
+                 Blit(own.get(), &icon, screen, 18, 67 + kPitch * r);
                } else {
-                 Blit(iconImage, &icon, screen, 18, 67 + kPitch * r);
+                 Blit(iconImage.get(), &icon, screen, 18, 67 + kPitch * r);
                }
                if (text.size() >= 4) text.resize(text.size() - 4);  // the extension is not shown
              }

@@ -6,13 +6,11 @@
 
 class CLargeListCtrl : public CListCtrl {
  public:
-  ~CLargeListCtrl() override;
-
   void OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
                  SDirInfomation* info) override;
   // Also (re)loads the default program icon of `category`.
   void loadImage(const char* category) override;
   void releaseImage() override;
 
-  SDL_Surface* iconImage = nullptr;
+  SurfacePtr iconImage;
 };

@@ -17,16 +17,6 @@ const int storageY[3] = {70, 100, 130};
 
 }  // namespace
 
-CListCtrl::~CListCtrl() {
-  Free(&optionImage);
-  Free(&storageImage);
-}
-
-void CListCtrl::Free(SDL_Surface** image) {
-  if (*image != nullptr) SDL_FreeSurface(*image);
-  *image = nullptr;
-}
-
 void CListCtrl::Blit(SDL_Surface* image, SDL_Rect* source, SDL_Surface* screen, int x, int y) {
   if (image == nullptr) return;
   SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
@@ -49,13 +39,13 @@ void CListCtrl::DrawFrame(SDL_Surface* screen, SDL_Surface* body) {
   if (optionWidth == 0 || optionImage == nullptr) return;
   SDL_Rect frame = {static_cast<Sint16>(optionWidth * option), 0, static_cast<Uint16>(optionWidth),
                     static_cast<Uint16>(optionImage->h)};
-  Blit(optionImage, &frame, screen, 0, 0);
+  Blit(optionImage.get(), &frame, screen, 0, 0);
 }
 
 void CListCtrl::OnDrawRoot(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
                            SDirInfomation*) {
   DrawFrame(screen, body);
-  if (storageImage == nullptr) storageImage = theApp.LoadImage("common", "storage", nullptr);
+  if (storageImage == nullptr) storageImage.reset(theApp.LoadImage("common", "storage", nullptr));
   if (storageImage == nullptr) return;
   const int h = storageImage->h / kStorageFrames;
   const int roots = useEXT ? 3 : 2;
@@ -63,7 +53,7 @@ void CListCtrl::OnDrawRoot(SDL_Surface* screen, SDL_Surface* body, SViewInfomati
     const int frame = 2 * i + (view.cursor == i ? 1 : 0);
     SDL_Rect source = {0, static_cast<Sint16>(h * frame), static_cast<Uint16>(storageImage->w),
                        static_cast<Uint16>(h)};
-    Blit(storageImage, &source, screen, kStorageX, storageY[i]);
+    Blit(storageImage.get(), &source, screen, kStorageX, storageY[i]);
   }
 }
 
@@ -75,18 +65,17 @@ void CListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomatio
 
 void CListCtrl::DrawArrows(SDL_Surface* screen, const SViewInfomation& view,
                            const SDirInfomation* info) {
-  SDL_Surface* arrow = theApp.LoadImage("common", "arrow", nullptr);
+  const SurfacePtr arrow(theApp.LoadImage("common", "arrow", nullptr));
   if (arrow == nullptr) return;
   const int w = arrow->w / 2, h = arrow->h / 2;
   if (view.top != 0) {
     SDL_Rect up = {0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)};
-    Blit(arrow, &up, screen, 318 - w, 67);
+    Blit(arrow.get(), &up, screen, 318 - w, 67);
   }
   if (view.end != info->count) {
     SDL_Rect down = {static_cast<Sint16>(w), 0, static_cast<Uint16>(w), static_cast<Uint16>(h)};
-    Blit(arrow, &down, screen, 318 - w, 214);
+    Blit(arrow.get(), &down, screen, 318 - w, 214);
   }
-  SDL_FreeSurface(arrow);
 }
 
 void CListCtrl::DrawRowText(SDL_Surface* screen, int x, int y, int width, const std::string& text) {
@@ -99,19 +88,17 @@ void CListCtrl::DrawRowText(SDL_Surface* screen, int x, int y, int width, const 
 void CListCtrl::DrawPage(SDL_Surface* screen, SDL_Surface* body, const SViewInfomation& view,
                          const SDirInfomation* info, const char* rowItem, int barX, int barY,
                          int pitch, const RowPainter& row) {
-  SDL_Surface* rowImage = theApp.LoadImage("common", rowItem, nullptr);
-  SDL_Surface* bar = theApp.LoadImage("common", "selectbar", nullptr);
+  const SurfacePtr rowImage(theApp.LoadImage("common", rowItem, nullptr));
+  const SurfacePtr bar(theApp.LoadImage("common", "selectbar", nullptr));
   DrawFrame(screen, body);
   // A kept view can outlast a folder that shrank; never read past the listing.
   const int end = std::min(view.end, static_cast<int>(info->entries.size()));
   for (int i = std::max(view.top, 0); i < end; ++i) {
     const int r = i - view.top;
-    row(rowImage, r, i, info->entries[i]);
-    if (i == view.cursor) Blit(bar, nullptr, screen, barX, barY + pitch * r);
+    row(rowImage.get(), r, i, info->entries[i]);
+    if (i == view.cursor) Blit(bar.get(), nullptr, screen, barX, barY + pitch * r);
   }
   DrawArrows(screen, view, info);
-  Free(&rowImage);
-  Free(&bar);
 }
 
 void CListCtrl::setOption(int n) {
@@ -140,15 +127,14 @@ void CListCtrl::setOptionCount(int n) {
 int CListCtrl::getOptionCount() { return optionCount; }
 
 void CListCtrl::loadImage(const char* category) {
-  Free(&optionImage);
-  optionImage = theApp.LoadImage(category, "option", nullptr);
+  optionImage.reset(theApp.LoadImage(category, "option", nullptr));
   setOptionCount(optionCount);
   theApp.FontColor(category, "list", &listColor[0], &listColor[1], &listColor[2]);
 }
 
 void CListCtrl::releaseImage() {
-  Free(&storageImage);
-  Free(&optionImage);
+  storageImage.reset();
+  optionImage.reset();
 }
 
 void CListCtrl::setUseEXT(bool use) { useEXT = use; }

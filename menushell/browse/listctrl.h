@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "browse/dirlist.h"
+#include "core/surface.h"
 
 // The window of a listing a browser shows; passed by value to every draw.
 struct SViewInfomation {
@@ -22,7 +23,7 @@ struct SViewInfomation {
 class CListCtrl {
  public:
   CListCtrl() = default;
-  virtual ~CListCtrl();
+  virtual ~CListCtrl() = default;
   CListCtrl(const CListCtrl&) = delete;
   CListCtrl& operator=(const CListCtrl&) = delete;
 
@@ -48,13 +49,13 @@ class CListCtrl {
   virtual void setUseEXT(bool use);
   virtual bool getUseEXT();
 
-  SDL_Surface* storageImage = nullptr;
+  SurfacePtr storageImage;
   bool useEXT = true;
   int listColor[3] = {255, 255, 255};
   int option = 0;
   int optionCount = 0;
   int optionWidth = 0;
-  SDL_Surface* optionImage = nullptr;
+  SurfacePtr optionImage;
 
  protected:
   // One page of rows, shared by the three kinds: the row pictures `rowItem` and "selectbar" of
@@ -76,5 +77,4 @@ class CListCtrl {
   void DrawRowText(SDL_Surface* screen, int x, int y, int width, const std::string& text);
   // Blits `source` (all of `image` when null) with its top-left corner at (x, y).
   static void Blit(SDL_Surface* image, SDL_Rect* source, SDL_Surface* screen, int x, int y);
-  static void Free(SDL_Surface** image);
 };

@@ -68,10 +68,8 @@ SDL_Surface* CMainMenuApp::SDL_Initialize() {
   SDL_EnableKeyRepeat(500, 30);
   SDL_WM_SetCaption("TOVI Theme Studio", nullptr);
 
-  SDL_RWops* icon_stream = SDL_RWFromConstMem(winicon, size_winicon);
-  if (SDL_Surface* icon = IMG_Load_RW(icon_stream, 1)) {
-    SDL_WM_SetIcon(icon, nullptr);
-    SDL_FreeSurface(icon);
+  if (const SurfacePtr icon{IMG_Load_RW(SDL_RWFromConstMem(winicon, size_winicon), 1)}) {
+    SDL_WM_SetIcon(icon.get(), nullptr);
   }
 
   audioOpen = false;
@@ -119,11 +117,7 @@ void CMainMenuApp::SDL_Exitialize(int clock) {
     SDL_WaitThread(bootThread, nullptr);
     bootThread = nullptr;
   }
-  for (SDL_Surface*& surface : swapSurface) {
-    if (surface == nullptr) continue;
-    SDL_FreeSurface(surface);
-    surface = nullptr;
-  }
+  for (SurfacePtr& surface : swapSurface) surface.reset();
   std::printf("SDL Quit...\n");
   SDL_Quit();
   // SDL_Quit closed every joystick and the window.
@@ -259,10 +253,10 @@ void CMainMenuApp::SwapReverse(bool reverse) { swapReverse = reverse; }
 SDL_Surface* CMainMenuApp::SwapSurface(int which) {
   if (which != 0 && which != 1) return nullptr;
   if (swapSurface[which] == nullptr) {
-    swapSurface[which] = SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight,
-                                              kScreenDepth, 0xF800, 0x07E0, 0x001F, 0);
+    swapSurface[which].reset(SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight,
+                                                  kScreenDepth, 0xF800, 0x07E0, 0x001F, 0));
   }
-  return swapSurface[which];
+  return swapSurface[which].get();
 }
 
 namespace {
@@ -286,8 +280,8 @@ void Show(SDL_Surface* screen, uint32_t wait) {
 }  // namespace
 
 void CMainMenuApp::SwapScreen() {
-  SDL_Surface* before = swapSurface[0];
-  SDL_Surface* after = swapSurface[1];
+  SDL_Surface* before = swapSurface[0].get();
+  SDL_Surface* after = swapSurface[1].get();
   if (before == nullptr || after == nullptr || screen == nullptr) {
     swapReverse = false;
     return;

@@ -15,6 +15,7 @@
 #include "browse/explorerview.h"
 #include "browse/gameview.h"
 #include "browse/utilview.h"
+#include "core/surface.h"
 #include "core/view.h"
 #include "ebook/ebookfontview.h"
 #include "ebook/ebookmarkview.h"
@@ -158,7 +159,7 @@ class CMainMenuApp {
   bool audioOpen = false;
   int appliedLevel = -1;
   bool swapReverse = false;
-  SDL_Surface* swapSurface[2] = {nullptr, nullptr};
+  SurfacePtr swapSurface[2];
   unsigned timerInterval = 0;
   uint32_t timerDue = 0;
   std::map<std::string, std::map<std::string, SKIN_ITEM>> skinItems;

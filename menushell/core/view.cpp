@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/mainmenuapp.h"
+#include "core/surface.h"
 
 const SKeyMap keymap[] = {
     {SDLK_UP, BTN_UP},         {SDLK_i, BTN_UP},
@@ -71,10 +72,9 @@ void CView::Dispatch(SDL_Surface* screen, SDL_Event* event) {
 
 // Shows the refused-export picture for two seconds, so the designer notices.
 static void ShowExportError() {
-  SDL_Surface* error = theApp.LoadImage("common", "skinerror", nullptr);
+  const SurfacePtr error(theApp.LoadImage("common", "skinerror", nullptr));
   if (error == nullptr) return;
-  theApp.ShowCentred(error);
-  SDL_FreeSurface(error);
+  theApp.ShowCentred(error.get());
   CClock::Wait(2000);
 }
 

@@ -18,15 +18,13 @@ void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
 }  // namespace
 
 void CIconMenu::Load(const char* category, const char* title) {
-  body = theApp.LoadImage(category, "body", title);
-  button = theApp.LoadImage(category, "button", nullptr);
+  body.reset(theApp.LoadImage(category, "body", title));
+  button.reset(theApp.LoadImage(category, "button", nullptr));
 }
 
 void CIconMenu::Free() {
-  if (body != nullptr) SDL_FreeSurface(body);
-  if (button != nullptr) SDL_FreeSurface(button);
-  body = nullptr;
-  button = nullptr;
+  body.reset();
+  button.reset();
 }
 
 void CIconMenu::CellSize(const SDL_Surface* sheet, int maxFrames, int* w, int* h) {
@@ -45,7 +43,7 @@ bool CIconMenu::Animating(const SMenuAnimation& animation) const {
 
 bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& animation) {
   const bool full = redrawMark == -1;
-  if (full && body != nullptr) SDL_BlitSurface(body, nullptr, screen, nullptr);
+  if (full && body != nullptr) SDL_BlitSurface(body.get(), nullptr, screen, nullptr);
   if (button == nullptr) {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
     return false;
@@ -56,7 +54,7 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
     loopsLeft = loops > 0 ? loops : -1;
   }
   int w, h;
-  CellSize(button, animation.maxFrames, &w, &h);
+  CellSize(button.get(), animation.maxFrames, &w, &h);
   for (int i = 0; i < 8; ++i) {
     if (!full && i != redrawMark && i != cursor) continue;
     int row = 0;
@@ -75,12 +73,12 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
     if (!full && body != nullptr) {
       SDL_Rect erase = place;
       SDL_Rect at = place;
-      SDL_BlitSurface(body, &erase, screen, &at);
+      SDL_BlitSurface(body.get(), &erase, screen, &at);
     }
     SDL_Rect cell = {static_cast<Sint16>(w * i), static_cast<Sint16>(h * row),
                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_Rect at = place;
-    SDL_BlitSurface(button, &cell, screen, &at);
+    SDL_BlitSurface(button.get(), &cell, screen, &at);
     if (!full) UpdateClipped(screen, x, y, w, h);
   }
   if (full) SDL_UpdateRect(screen, 0, 0, 0, 0);

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "core/surface.h"
+
 // Animation values of one icon menu, as a skin sets them.
 struct SMenuAnimation {
   int maxFrames = 0;  // greatest frame count of the eight icons
@@ -42,8 +44,8 @@ class CIconMenu {
   int cursor = 0;     // selected icon, 0..7
   int frame = 0;      // animation frame of the selected icon shown last
   int loopsLeft = 0;  // rounds still to play; -1 = endless
-  SDL_Surface* body = nullptr;
-  SDL_Surface* button = nullptr;
+  SurfacePtr body;
+  SurfacePtr button;
 
  private:
   bool Move(int to);

@@ -33,12 +33,9 @@ void CCreditsView::loadLang() {
   }
 }
 
-void CCreditsView::Initialize(bool) { body_ = theApp.LoadImage("credits", "body", "CREDITS"); }
+void CCreditsView::Initialize(bool) { body_.reset(theApp.LoadImage("credits", "body", "CREDITS")); }
 
-void CCreditsView::Exitialize(bool) {
-  if (body_ != nullptr) SDL_FreeSurface(body_);
-  body_ = nullptr;
-}
+void CCreditsView::Exitialize(bool) { body_.reset(); }
 
 void CCreditsView::OnDraw(SDL_Surface* screen) {
   int red, green, blue;
@@ -46,7 +43,7 @@ void CCreditsView::OnDraw(SDL_Surface* screen) {
   auto print = [&](int x, int y, const std::string& text) {
     theApp.OnPrintMessage(screen, x, y, text.c_str(), red, green, blue);
   };
-  if (body_ != nullptr) SDL_BlitSurface(body_, nullptr, screen, nullptr);
+  if (body_ != nullptr) SDL_BlitSurface(body_.get(), nullptr, screen, nullptr);
 
   const std::string& title = Label("skin", "title");
   print(30, 60, title);

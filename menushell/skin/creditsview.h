@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/surface.h"
 #include "core/view.h"
 
 class CCreditsView : public CView {
@@ -24,6 +25,6 @@ class CCreditsView : public CView {
   const std::string& Label(const char* section, const char* key) { return texts_[section][key]; }
 
  private:
-  SDL_Surface* body_ = nullptr;
+  SurfacePtr body_;
   std::map<std::string, std::map<std::string, std::string>> texts_;
 };

@@ -12,6 +12,7 @@
 #include "browse/checkedlistctrl.h"
 #include "browse/largelistctrl.h"
 #include "browse/smalllistctrl.h"
+#include "core/surface.h"
 #include "support/apptest.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
@@ -76,11 +77,11 @@ class ListCtrlTest : public AppTest {
     theApp.config.skinUse = true;
     theApp.config.skinName = "Lists";
     theApp.SkinLoad();
-    body = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
-    SDL_FillRect(body, nullptr, SDL_MapRGB(body->format, 0x10, 0x20, 0x30));
+    body.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0));
+    SDL_FillRect(body.get(), nullptr, SDL_MapRGB(body->format, 0x10, 0x20, 0x30));
   }
   void TearDown() override {
-    SDL_FreeSurface(body);
+    body.reset();
     theApp.config.skinUse = false;
     theApp.SkinLoad();
     AppTest::TearDown();
@@ -107,7 +108,7 @@ class ListCtrlTest : public AppTest {
     return same;
   }
 
-  SDL_Surface* body = nullptr;
+  SurfacePtr body;
 };
 
 }  // namespace
@@ -121,7 +122,7 @@ TEST_F(ListCtrlTest, StorageRootsShowTheSelectedFrame) {
   for (int cursor = 0; cursor < 3; ++cursor) {
     SViewInfomation view;
     view.cursor = cursor;
-    list.OnDraw(theApp.screen, body, view, &roots, true);
+    list.OnDraw(theApp.screen, body.get(), view, &roots, true);
     for (int i = 0; i < 3; ++i) {
       const int frame = 2 * i + (i == cursor ? 1 : 0);
       EXPECT_EQ(At(67, rootY[i]), Screen565(Code(frame + 1, 1))) << cursor << " " << i;
@@ -130,7 +131,7 @@ TEST_F(ListCtrlTest, StorageRootsShowTheSelectedFrame) {
     EXPECT_EQ(At(66, 70), Screen565(kBody));
   }
   list.setUseEXT(false);
-  list.OnDraw(theApp.screen, body, SViewInfomation(), &roots, true);
+  list.OnDraw(theApp.screen, body.get(), SViewInfomation(), &roots, true);
   EXPECT_EQ(At(67, 130), Screen565(kBody));
   list.releaseImage();
 }
@@ -152,7 +153,7 @@ TEST_F(ListCtrlTest, LargeListPageWithProgramPictures) {
   view.top = 2;
   view.end = 6;
   view.cursor = 5;
-  list.OnDraw(theApp.screen, body, view, &info, true);
+  list.OnDraw(theApp.screen, body.get(), view, &info, true);
   EXPECT_EQ(At(18, 67), Screen565(Code(10, 2)));           // c: a folder
   EXPECT_EQ(At(18, 107), Screen565(Code(10, 2)));          // d
   EXPECT_EQ(At(18, 147), Screen565(Code(12, 4)));          // other.vqe: the default program icon
@@ -187,7 +188,7 @@ TEST_F(ListCtrlTest, SmallListIconsTextAndArrows) {
   SViewInfomation view;
   view.level = 1;
   view.end = 8;
-  list.OnDraw(theApp.screen, body, view, &info, true);
+  list.OnDraw(theApp.screen, body.get(), view, &info, true);
   const int frames[8][2] = {{2, 3}, {2, 3}, {1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 5}, {2, 0}};
   for (int r = 0; r < 8; ++r) {
     EXPECT_EQ(At(18, 65 + 21 * r), Screen565(Code(frames[r][0] + 1, frames[r][1] + 10))) << r;
@@ -198,7 +199,7 @@ TEST_F(ListCtrlTest, SmallListIconsTextAndArrows) {
   EXPECT_EQ(At(308, 214), Screen565(Code(26, 25)));  // down arrow only
   view.top = 4;
   view.end = 12;
-  list.OnDraw(theApp.screen, body, view, &info, true);
+  list.OnDraw(theApp.screen, body.get(), view, &info, true);
   const int rest[4][2] = {{2, 0}, {2, 1}, {2, 2}, {2, 2}};  // pef, txt, other, vqe
   for (int r = 3; r < 7; ++r) {
     EXPECT_EQ(At(18, 65 + 21 * r), Screen565(Code(rest[r - 3][0] + 1, rest[r - 3][1] + 10))) << r;
@@ -213,7 +214,8 @@ TEST_F(ListCtrlTest, KeptViewPastAShrunkListingIsSafe) {
   view.level = 1;
   view.top = 5;
   view.end = 13;
-  list.OnDraw(theApp.screen, body, view, &info, true);  // draws nothing of rows, reads nothing
+  list.OnDraw(theApp.screen, body.get(), view, &info,
+              true);  // draws nothing of rows, reads nothing
   EXPECT_EQ(At(18, 65), Screen565(kBody));
 }
 
@@ -235,14 +237,14 @@ TEST_F(ListCtrlTest, OptionStrip) {
   list.setOption(2);
   SDirInfomation roots;
   roots.count = 3;
-  list.OnDraw(theApp.screen, body, SViewInfomation(), &roots, true);
+  list.OnDraw(theApp.screen, body.get(), SViewInfomation(), &roots, true);
   EXPECT_EQ(At(0, 0), Screen565(Code(16, 5)));
   EXPECT_EQ(At(99, 9), Screen565(Code(16, 5)));
   EXPECT_EQ(At(100, 9), Screen565(kBody));
   list.setOptionCount(-5);
   EXPECT_EQ(list.getOptionCount(), 0);
   EXPECT_EQ(list.optionWidth, 0);
-  list.OnDraw(theApp.screen, body, SViewInfomation(), &roots, true);
+  list.OnDraw(theApp.screen, body.get(), SViewInfomation(), &roots, true);
   EXPECT_EQ(At(0, 0), Screen565(kBody));
   list.releaseImage();
 }
@@ -255,7 +257,7 @@ TEST_F(ListCtrlTest, CheckedListBoxes) {
   SViewInfomation view;
   view.level = 1;
   view.end = 3;
-  list.OnDraw(theApp.screen, body, view, &info, true);
+  list.OnDraw(theApp.screen, body.get(), view, &info, true);
   EXPECT_EQ(At(18, 65), Screen565(Code(20, 20)));   // folder, unchecked
   EXPECT_EQ(At(18, 86), Screen565(Code(20, 21)));   // file, unchecked
   EXPECT_EQ(At(18, 107), Screen565(Code(21, 21)));  // file, checked

@@ -7,15 +7,17 @@
 #include <array>
 #include <vector>
 
+#include "core/surface.h"
+
 namespace {
 
 using Pixel = std::array<int, 4>;
 
 // A w x h picture of `bpp` bytes per pixel holding `pixels` (bytes in memory order).
-SDL_Surface* Picture(int w, int h, int bpp, const std::vector<Pixel>& pixels) {
-  SDL_Surface* picture =
+SurfacePtr Picture(int w, int h, int bpp, const std::vector<Pixel>& pixels) {
+  SurfacePtr picture(
       bpp == 3 ? SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF, 0xFF00, 0xFF0000, 0)
-               : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
+               : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000));
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       Uint8* at = static_cast<Uint8*>(picture->pixels) + y * picture->pitch + x * bpp;
@@ -79,10 +81,9 @@ TEST(DitherTest, SpreadsErrorLikeTheWorkedExamples) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SDL_Surface* picture = Picture(c.w, c.h, c.bpp, c.in);
-    ASSERT_TRUE(Dither565(picture));
-    EXPECT_EQ(Bytes(picture), c.out);
-    SDL_FreeSurface(picture);
+    const SurfacePtr picture = Picture(c.w, c.h, c.bpp, c.in);
+    ASSERT_TRUE(Dither565(picture.get()));
+    EXPECT_EQ(Bytes(picture.get()), c.out);
   }
 }
 

@@ -6,17 +6,13 @@
 
 #include <cstdio>
 
+#include "core/surface.h"
 #include "skintest.h"
 
 namespace {
 
-struct Freed {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Picture = std::unique_ptr<SDL_Surface, Freed>;
-
-Picture Load(const char* category, const char* name, const char* title) {
-  return Picture(theApp.LoadImage(category, name, title));
+SurfacePtr Load(const char* category, const char* name, const char* title) {
+  return SurfacePtr(theApp.LoadImage(category, name, title));
 }
 
 void ExpectCanvas(SDL_Surface* picture) {
@@ -31,7 +27,7 @@ void ExpectCanvas(SDL_Surface* picture) {
 class LoadImageTest : public SkinTest {};
 
 TEST_F(LoadImageTest, DefaultPictureComesAsDecoded) {
-  Picture status = Load("battery", "status", nullptr);
+  SurfacePtr status = Load("battery", "status", nullptr);
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->w, 8);
   EXPECT_EQ(status->h, 6);
@@ -42,19 +38,19 @@ TEST_F(LoadImageTest, DefaultPictureComesAsDecoded) {
 
 TEST_F(LoadImageTest, SkinFolderTriesGifFirst) {
   UseSkin("Blue");
-  Picture status = Load("battery", "status", nullptr);
+  SurfacePtr status = Load("battery", "status", nullptr);
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->format->BytesPerPixel, 1);
   EXPECT_EQ(Rgb(status.get(), 0, 0), 0x00FF00u);
   // Items the skin lacks still come from the defaults.
-  Picture title = Load("music", "title", nullptr);
+  SurfacePtr title = Load("music", "title", nullptr);
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(Rgb(title.get(), 0, 0), 0x00FFFFu);
 }
 
 TEST_F(LoadImageTest, SkinBackgroundWithTheScreensTitleBar) {
   UseSkin("Blue");
-  Picture body = Load("battery", "body", "BATTERY");
+  SurfacePtr body = Load("battery", "body", "BATTERY");
   ExpectCanvas(body.get());
   EXPECT_EQ(Rgb(body.get(), 5, 5), 0x00FC00u);  // the default battery title bar, dithered
   EXPECT_EQ(Rgb(body.get(), 5, 29), 0x00FC00u);
@@ -63,7 +59,7 @@ TEST_F(LoadImageTest, SkinBackgroundWithTheScreensTitleBar) {
 }
 
 TEST_F(LoadImageTest, PlayerGetsThePlayerTitleBar) {
-  Picture player = Load("music", "player", "Music Player");
+  SurfacePtr player = Load("music", "player", "Music Player");
   ExpectCanvas(player.get());
   EXPECT_EQ(Rgb(player.get(), 5, 27), 0x808000u);
   EXPECT_EQ(Rgb(player.get(), 5, 28), 0x202020u);
@@ -71,7 +67,7 @@ TEST_F(LoadImageTest, PlayerGetsThePlayerTitleBar) {
 
 TEST_F(LoadImageTest, DrawnTitleWhenNoBackgroundExists) {
   std::remove("root/image/imgcommon/title.png");  // no title bar to cover the drawn title
-  Picture body = Load("info", "body", "INFORMATION");
+  SurfacePtr body = Load("info", "body", "INFORMATION");
   ExpectCanvas(body.get());
   const int left = 308 - 6 * 11;
   int white = 0;
@@ -88,7 +84,7 @@ TEST_F(LoadImageTest, DrawnTitleWhenNoBackgroundExists) {
 }
 
 TEST_F(LoadImageTest, EmptyTitleFlattensWithoutTitleBar) {
-  Picture status = Load("battery", "status", "");
+  SurfacePtr status = Load("battery", "status", "");
   ExpectCanvas(status.get());
   EXPECT_EQ(Rgb(status.get(), 0, 0), 0xF80000u);
   EXPECT_EQ(Rgb(status.get(), 8, 0), 0u);    // black right of the picture
@@ -98,7 +94,7 @@ TEST_F(LoadImageTest, EmptyTitleFlattensWithoutTitleBar) {
   UseSkin("Blue");
   EXPECT_EQ(Load("battery", "body", ""), nullptr);
   // A palette picture is flattened to 24 bits before dithering.
-  Picture gif = Load("battery", "status", "");
+  SurfacePtr gif = Load("battery", "status", "");
   ExpectCanvas(gif.get());
   EXPECT_EQ(Rgb(gif.get(), 0, 0), 0x00FC00u);
 }
@@ -112,11 +108,11 @@ TEST_F(LoadImageTest, DitheringCanBeSwitchedOff) {
   SDL_FreeSurface(grey);
   UseSkin("Grey");
   theApp.config.skinDither = false;
-  Picture plain = Load("credits", "body", "CREDITS");
+  SurfacePtr plain = Load("credits", "body", "CREDITS");
   ExpectCanvas(plain.get());
   EXPECT_EQ(Rgb(plain.get(), 0, 100), 0x0B0B0Bu);
   theApp.config.skinDither = true;
-  Picture dithered = Load("credits", "body", "CREDITS");
+  SurfacePtr dithered = Load("credits", "body", "CREDITS");
   ExpectCanvas(dithered.get());
   for (int x = 0; x < 320; x += 7) {
     const uint32_t rgb = Rgb(dithered.get(), x, 100);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/surface.h"
 #include "skintest.h"
 
 namespace {
@@ -53,11 +54,6 @@ std::string MakePackage(const std::vector<SEntry>& entries) {
   return std::string("VQS\0", 4) + Le(1) + Le(static_cast<uint32_t>(entries.size())) + Le(end) +
          index + data;
 }
-
-struct Freed {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Picture = std::unique_ptr<SDL_Surface, Freed>;
 
 std::vector<uint8_t> PixelBytes(SDL_Surface* picture) {
   std::vector<uint8_t> bytes;
@@ -114,7 +110,7 @@ TEST_F(PackageTest, RoundTripGivesTheSamePictures) {
   ASSERT_TRUE(theApp.SkinExport());
   std::vector<std::vector<uint8_t>> folder;
   for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
-    folder.push_back(PixelBytes(Picture(theApp.LoadImage(row->category, row->name, "")).get()));
+    folder.push_back(PixelBytes(SurfacePtr(theApp.LoadImage(row->category, row->name, "")).get()));
   }
   const std::string author = theApp.creditsAuthor;
   const auto description = theApp.creditsDescription;
@@ -125,7 +121,8 @@ TEST_F(PackageTest, RoundTripGivesTheSamePictures) {
   size_t i = 0;
   for (const SSkinListRow* row = skinList; row->category != nullptr; ++row, ++i) {
     SCOPED_TRACE(std::string(row->category) + "/" + row->name);
-    EXPECT_EQ(PixelBytes(Picture(theApp.LoadImage(row->category, row->name, "")).get()), folder[i]);
+    EXPECT_EQ(PixelBytes(SurfacePtr(theApp.LoadImage(row->category, row->name, "")).get()),
+              folder[i]);
   }
   EXPECT_EQ(theApp.creditsAuthor, author);
   EXPECT_EQ(theApp.creditsDescription, description);
@@ -237,7 +234,7 @@ TEST_F(PackageTest, CorruptPackagesLeaveTheDefaultSkin) {
     UseSkin("Bad.vqs");
     EXPECT_FALSE(theApp.config.skinUse);
     EXPECT_EQ(theApp.creditsAuthor, "Lumbrook Holdings");
-    Picture status(theApp.LoadImage("battery", "status", nullptr));
+    SurfacePtr status(theApp.LoadImage("battery", "status", nullptr));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(Rgb(status.get(), 0, 0), 0xFF0000u);  // the default picture
   }
@@ -247,7 +244,7 @@ TEST_F(PackageTest, CorruptPackagesLeaveTheDefaultSkin) {
   EXPECT_TRUE(theApp.config.skinUse);
   EXPECT_EQ(theApp.creditsAuthor, "Evil");
   // A picture entry that does not decode falls back to the default picture.
-  Picture status(theApp.LoadImage("battery", "status", nullptr));
+  SurfacePtr status(theApp.LoadImage("battery", "status", nullptr));
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(Rgb(status.get(), 0, 0), 0xFF0000u);
 }

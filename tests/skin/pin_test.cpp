@@ -17,17 +17,13 @@
 #include <memory>
 #include <string>
 
+#include "core/surface.h"
 #include "manifest.h"
 #include "skintest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Freed {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Picture = std::unique_ptr<SDL_Surface, Freed>;
 
 const std::string kPinFile = std::string(TOVI_TEST_FIXTURES) + "/pins.txt";
 
@@ -163,8 +159,8 @@ class PinTest : public SkinTest {
     theApp.currentView = nullptr;
   }
 
-  static Picture Load(const char* category, const char* name, const char* title) {
-    return Picture(theApp.LoadImage(category, name, title));
+  static SurfacePtr Load(const char* category, const char* name, const char* title) {
+    return SurfacePtr(theApp.LoadImage(category, name, title));
   }
 
   // Compares every pin with the file, or rewrites the file when asked to.

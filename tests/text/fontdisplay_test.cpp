@@ -10,18 +10,14 @@
 #include <vector>
 
 #include "core/mainmenuapp.h"
+#include "core/surface.h"
 #include "glyphbank/glyphbank.h"
 
 namespace {
 
 constexpr Uint32 kBackground = 0x5A;  // a value no text colour below maps to
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface MakeSurface(int bpp, int w = 120, int h = 40) {
+SurfacePtr MakeSurface(int bpp, int w = 120, int h = 40) {
   Uint32 r = 0, g = 0, b = 0;
   switch (bpp) {
     case 16:
@@ -36,7 +32,7 @@ Surface MakeSurface(int bpp, int w = 120, int h = 40) {
     default:
       break;
   }
-  Surface surface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, bpp, r, g, b, 0));
+  SurfacePtr surface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, bpp, r, g, b, 0));
   if (bpp == 8) {
     SDL_Color palette[256];
     for (int i = 0; i < 256; ++i) palette[i] = {Uint8(i), Uint8(i), Uint8(i), 0};
@@ -99,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, FontDisplayTest, ::testing::Values(8, 16, 24, 3
                          [](const auto& info) { return std::to_string(info.param) + "bit"; });
 
 TEST_P(FontDisplayTest, TextLightsOnlyItsGlyphCells) {
-  Surface surface = MakeSurface(GetParam());
+  SurfacePtr surface = MakeSurface(GetParam());
   DrawText(surface.get(), 10, 20, Units(u"AB"), -1, 255, 255, 255);
   const Uint32 white = SDL_MapRGB(surface->format, 255, 255, 255);
   int lit = 0;
@@ -117,7 +113,7 @@ TEST_P(FontDisplayTest, TextLightsOnlyItsGlyphCells) {
 }
 
 TEST_P(FontDisplayTest, PixelValueLandsAtItsAddress) {
-  Surface surface = MakeSurface(GetParam());
+  SurfacePtr surface = MakeSurface(GetParam());
   SetPixel(surface.get(), 7, 3, 0x12, 0x34, 0x56);
   const Uint32 value = SDL_MapRGB(surface->format, 0x12, 0x34, 0x56);
   const int bpp = surface->format->BytesPerPixel;
@@ -145,8 +141,8 @@ TEST_P(FontDisplayTest, CutTextMatchesTheTextItKeeps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "width " << c.width << " length " << c.text.size());
-    Surface cut = MakeSurface(GetParam());
-    Surface expected = MakeSurface(GetParam());
+    SurfacePtr cut = MakeSurface(GetParam());
+    SurfacePtr expected = MakeSurface(GetParam());
     DrawTextOut(cut.get(), 5, 4, c.width, Units(c.text), 200, 40, 90);
     DrawText(expected.get(), 5, 4, Units(c.shown), -1, 200, 40, 90);
     EXPECT_EQ(Pixels(cut.get()), Pixels(expected.get()));
@@ -158,14 +154,14 @@ TEST_P(FontDisplayTest, CutTextMatchesTheTextItKeeps) {
 
 TEST_P(FontDisplayTest, CountDrawsExactlyThatManyUnits) {
   const std::u16string text(u"AB\0C", 4);
-  Surface counted = MakeSurface(GetParam());
-  Surface expected = MakeSurface(GetParam());
+  SurfacePtr counted = MakeSurface(GetParam());
+  SurfacePtr expected = MakeSurface(GetParam());
   // Four units, the 0 among them drawn as the space: C lands at the fourth cell.
   DrawText(counted.get(), 0, 0, Units(text), 4, 255, 255, 255);
   DrawText(expected.get(), 0, 0, Units(u"AB C"), -1, 255, 255, 255);
   EXPECT_EQ(Pixels(counted.get()), Pixels(expected.get()));
 
-  Surface none = MakeSurface(GetParam());
+  SurfacePtr none = MakeSurface(GetParam());
   const std::vector<Uint32> blank = Pixels(none.get());
   DrawText(none.get(), 0, 0, Units(u"AB"), 0, 255, 255, 255);
   DrawText(none.get(), 0, 0, Units(u"AB"), -2, 255, 255, 255);
@@ -174,8 +170,8 @@ TEST_P(FontDisplayTest, CountDrawsExactlyThatManyUnits) {
 }
 
 TEST_P(FontDisplayTest, ZeroWidthAndControlCodes) {
-  Surface marked = MakeSurface(GetParam());
-  Surface plain = MakeSurface(GetParam());
+  SurfacePtr marked = MakeSurface(GetParam());
+  SurfacePtr plain = MakeSurface(GetParam());
   DrawText(marked.get(), 0, 0, Units(u"A\u0301B"), -1, 255, 255, 255);
   DrawText(plain.get(), 0, 0, Units(u"AB"), -1, 255, 255, 255);
   EXPECT_EQ(Pixels(marked.get()), Pixels(plain.get()));
@@ -185,7 +181,7 @@ TEST_P(FontDisplayTest, ZeroWidthAndControlCodes) {
 }
 
 TEST_P(FontDisplayTest, TextPastTheEdgesIsClipped) {
-  Surface small = MakeSurface(GetParam(), 30, 14);
+  SurfacePtr small = MakeSurface(GetParam(), 30, 14);
   // Drawn near the right edge, a glyph must not wrap into the start of the next row.
   DrawText(small.get(), 27, 0, Units(u"WW"), -1, 255, 255, 255);
   DrawText(small.get(), -4, 8, Units(u"MMMM\u4E00"), -1, 255, 255, 255);
@@ -203,8 +199,8 @@ TEST_P(FontDisplayTest, TextPastTheEdgesIsClipped) {
 }
 
 TEST(MessagePrinterTest, PrintsUtf8AsText) {
-  Surface printed = MakeSurface(16, 200, 20);
-  Surface expected = MakeSurface(16, 200, 20);
+  SurfacePtr printed = MakeSurface(16, 200, 20);
+  SurfacePtr expected = MakeSurface(16, 200, 20);
   theApp.OnPrintMessage(printed.get(), 3, 2, "Skin \xEC\x8A\xA4\xED\x82\xA8 ok", 10, 200, 30);
   DrawText(expected.get(), 3, 2, Units(u"Skin \uC2A4\uD0A8 ok"), -1, 10, 200, 30);
   EXPECT_EQ(Pixels(printed.get()), Pixels(expected.get()));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/surface.h"
 #include "core/winicon.h"
 #include "manifest.h"
 #include "platform/inifile.h"
@@ -20,12 +21,7 @@ using namespace tovitheme;
 
 namespace {
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface Load(const std::string& path) { return Surface(IMG_Load(path.c_str())); }
+SurfacePtr Load(const std::string& path) { return SurfacePtr(IMG_Load(path.c_str())); }
 
 // Alpha of pixel (x, y) of a 32-bit surface.
 Uint8 AlphaAt(SDL_Surface* s, int x, int y) {
@@ -128,7 +124,7 @@ TEST(ThemePictures, EveryEntryAtItsSize) {
   for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
     const std::string path = kBuilt + "/" + DefaultPath(*it);
     SCOPED_TRACE(path);
-    Surface s = Load(path);
+    SurfacePtr s = Load(path);
     ASSERT_TRUE(s) << IMG_GetError();
     EXPECT_EQ(s->w, it->width);
     EXPECT_EQ(s->h, it->height);
@@ -145,7 +141,7 @@ TEST(ThemePictures, EveryEntryAtItsSize) {
 TEST(ThemePictures, TitleBarsLeaveTheContentAlone) {
   for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
     if (it->layout.sheet != Sheet::TitleBar) continue;
-    Surface s = Load(kBuilt + "/" + DefaultPath(*it));
+    SurfacePtr s = Load(kBuilt + "/" + DefaultPath(*it));
     ASSERT_TRUE(s);
     EXPECT_LE(s->h, 41) << it->category << "/" << it->name;
   }
@@ -156,7 +152,7 @@ TEST(ThemePictures, DigitStripsLineUp) {
   for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
     if (it->layout.sheet != Sheet::Strip) continue;
     SCOPED_TRACE(std::string(it->category) + "/" + it->name);
-    Surface s = Load(kBuilt + "/" + DefaultPath(*it));
+    SurfacePtr s = Load(kBuilt + "/" + DefaultPath(*it));
     ASSERT_TRUE(s);
     ASSERT_EQ(s->format->BytesPerPixel, 4);
     const int cw = it->layout.cellW;
@@ -197,7 +193,7 @@ TEST(ThemeGenerator, ProgramEmbedsTheDrawnIcon) {
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(winicon), size_winicon), drawn);
   EXPECT_EQ(drawn.compare(0, 6, "GIF89a"), 0);
-  Surface icon(IMG_Load_RW(SDL_RWFromConstMem(winicon, size_winicon), 1));
+  SurfacePtr icon(IMG_Load_RW(SDL_RWFromConstMem(winicon, size_winicon), 1));
   ASSERT_TRUE(icon) << IMG_GetError();
   EXPECT_EQ(icon->w, 16);
   EXPECT_EQ(icon->h, 16);
@@ -219,12 +215,12 @@ TEST(SampleSkin, SheetsMatchItsFrameCounts) {
     INI_Close();
     EXPECT_GT(frames, 1) << "the sample skin is meant to animate its icons";
     EXPECT_EQ(frames, std::strcmp(category, "main") == 0 ? kEmberMainFrames : kEmberSettingFrames);
-    Surface sheet = Load(skin + "/img" + category + "/button.png");
+    SurfacePtr sheet = Load(skin + "/img" + category + "/button.png");
     ASSERT_TRUE(sheet);
     const auto problems = CheckPicture(Item(category, "button"), sheet->w, sheet->h, frames);
     EXPECT_TRUE(problems.empty()) << problems[0];
   }
-  Surface body = Load(skin + "/imgcommon/body.png");
+  SurfacePtr body = Load(skin + "/imgcommon/body.png");
   ASSERT_TRUE(body);
   EXPECT_TRUE(CheckPicture(Item("common", "body"), body->w, body->h).empty());
   for (const char* ini : {"skin.ini", "system.ini", "credits.ini"})
