@@ -43,8 +43,8 @@ CMainMenuApp::CMainMenuApp() {
 
 CMainMenuApp::~CMainMenuApp() {
   if (currentView != nullptr) currentView->Exitialize(false);
-  skinItems.clear();
-  skinColors.clear();
+  skin.items.clear();
+  skin.colors.clear();
 }
 
 SDL_Surface* CMainMenuApp::SDL_Initialize() {

@@ -15,6 +15,7 @@
 #include "browse/explorerview.h"
 #include "browse/gameview.h"
 #include "browse/utilview.h"
+#include "core/config.h"
 #include "core/surface.h"
 #include "core/view.h"
 #include "ebook/ebookfontview.h"
@@ -43,7 +44,7 @@
 #include "photo/photoview.h"
 #include "photo/photoviewer.h"
 #include "skin/creditsview.h"
-#include "skin/skincatalog.h"
+#include "skin/skinengine.h"
 
 // Sound effect numbers.
 enum SoundType {
@@ -61,33 +62,6 @@ struct SEffect {
   int number;
 };
 extern const SEffect effectList[];
-
-// Every setting of root/common.ini as held in memory. The three-state switches are bytes:
-// 0 off, 1 on, 2 active; the file holds true exactly for 2.
-struct SConfig {
-  uint8_t soundLevel = 0;  // 0..3; never read from the file, always written
-  bool soundLimit = true;
-  bool nandEnable = true;
-  bool nandMountOnBoot = false;
-  bool nandExtFont = false;
-  bool autorun = true;
-  bool menuExt = false;
-  uint8_t usbHostEnable = 0;
-  bool usbHostStorage = false;
-  bool usbHostHid = false;
-  bool usbHostLan = false;
-  uint8_t usbNetEnable = 0;
-  uint32_t usbNetIp = 0xC0A80002;  // 192.168.0.2, first number in the most significant byte
-  uint8_t serverWeb = 0;
-  uint8_t serverInet = 0;
-  uint8_t serverSamba = 0;
-  bool cpuAdjust = true;
-  bool skinUse = false;
-  std::string skinName;    // read only while skinUse; "Default.vqs" by default then
-  bool skinDither = true;  // never written back
-  uint8_t skinEffect = 2;
-  std::string charset = "UHC//IGNORE";
-};
 
 // Half of `value` rounded toward minus infinity, so pictures larger than their place stay centred.
 inline int FloorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
@@ -132,22 +106,20 @@ class CMainMenuApp {
   void ReadSerial(unsigned char* out);
   void Mount(int storage);
 
-  // Skin.
+  // Skin: the operations of the skin engine `skin`.
   void SkinLoad();
   void SkinReload();
+  // Shows the "skinexport" notice, then exports the folder skin in use as a package.
   bool SkinExport();
-  // A new picture the caller frees, from the skin in use or the defaults; null when none. A
-  // non-null title asks for a full-screen background: title bar laid over, dithered, flattened
-  // onto a 320 x 240 canvas of 24 bits per pixel.
+  // A new picture the caller frees, from the skin in use or the defaults; null when none. The
+  // title says how it is finished: null, as decoded; "", flattened onto a 320 x 240 canvas of 24
+  // bits per pixel (dithered when on); any other text, a full-screen background with the screen's
+  // title bar laid over it, then flattened.
   SDL_Surface* LoadImage(const char* category, const char* name, const char* title);
-  // 0xRRGGBB named by a colour name (prefix, any case) or six hex digits with or without "#";
-  // -1 when the text names none.
   static int32_t ParseColor(const char* text);
-  // The colour of slot (category, name); a slot nobody set is black from then on.
   void FontColor(const char* category, const char* name, int* red, int* green, int* blue);
   // Blits `picture` centred on the screen and updates it (export notices).
   void ShowCentred(SDL_Surface* picture);
-  // The item table's record for (category, name), created empty when absent.
   SKIN_ITEM& SkinItem(const char* category, const char* name);
 
   SDL_Surface* screen = nullptr;
@@ -162,8 +134,8 @@ class CMainMenuApp {
   SurfacePtr swapSurface[2];
   unsigned timerInterval = 0;
   uint32_t timerDue = 0;
-  std::map<std::string, std::map<std::string, SKIN_ITEM>> skinItems;
-  std::map<std::string, std::map<std::string, int32_t>> skinColors;
+  // The skin in force: its items, colours, credits and menu animation.
+  CSkinEngine skin{config, {[this] { systemView.loadLang(); }, [this] { creditsView.loadLang(); }}};
 
   CMainView mainView;
   CUtilView utilView;
@@ -210,15 +182,6 @@ class CMainMenuApp {
 
   SConfig config;
 
-  std::string creditsAuthor;
-  std::string creditsModifier;
-  std::vector<std::string> creditsDescription;
-  SMenuAnimation mainAnimation;
-  SMenuAnimation settingAnimation;
-  // The package file as the last load found it, so a changed package is loaded again.
-  time_t skinPackageTime = 0;
-  off_t skinPackageSize = 0;
-
   bool bootThreadPending = true;
   // Joined at shutdown so it never outlives the settings it reads.
   SDL_Thread* bootThread = nullptr;
@@ -234,10 +197,6 @@ class CMainMenuApp {
   void CheckRepeat();
   void CheckTimer();
   void ApplyMixer();
-  // Reads the skin.ini keys from the INI file that is current.
-  void ReadSkinIni();
-  // The package branch of SkinLoad; clears config.skinUse when the package is refused.
-  void LoadSkinPackage(const std::string& path);
 
   // Keeps a save on the main thread and the start-up thread's mixer steps apart.
   std::mutex mixerLock_;

@@ -6,14 +6,7 @@
 #include <SDL.h>
 
 #include "core/surface.h"
-
-// Animation values of one icon menu, as a skin sets them.
-struct SMenuAnimation {
-  int maxFrames = 0;  // greatest frame count of the eight icons
-  int frames[8] = {};
-  int loops[8] = {};  // rounds to play; 0 or less: endless
-  int delay = 0;      // ms between frames
-};
+#include "skin/skinengine.h"
 
 class CIconMenu {
  public:

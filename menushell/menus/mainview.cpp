@@ -15,7 +15,7 @@ const ViewMode sectionList[8] = {VIEW_MOVIE, VIEW_GAME,     VIEW_MUSIC,   VIEW_P
 void CMainView::Initialize(bool refresh) {
   menu.Load("main", "PERSONAL ENTERTAINMENT PLAYER");
   redrawMark = -1;
-  if (!refresh) theApp.AddTimer(static_cast<unsigned>(theApp.mainAnimation.delay));
+  if (!refresh) theApp.AddTimer(static_cast<unsigned>(theApp.skin.mainAnimation.delay));
 }
 
 void CMainView::Exitialize(bool refresh) {
@@ -26,11 +26,11 @@ void CMainView::Exitialize(bool refresh) {
 }
 
 void CMainView::OnTimerProc(SDL_Surface* screen) {
-  if (menu.Animating(theApp.mainAnimation)) OnDraw(screen);
+  if (menu.Animating(theApp.skin.mainAnimation)) OnDraw(screen);
 }
 
 void CMainView::OnDraw(SDL_Surface* screen) {
-  if (!menu.Draw(screen, redrawMark, theApp.mainAnimation)) return;
+  if (!menu.Draw(screen, redrawMark, theApp.skin.mainAnimation)) return;
   if (firstDraw_) {
     theApp.StartBootThread();
     firstDraw_ = false;

@@ -16,7 +16,7 @@ const ViewMode screenList[8] = {VIEW_TESTMODE,   VIEW_BATTERY, VIEW_USB,    VIEW
 void CSettingView::Initialize(bool refresh) {
   menu.Load("setting", "SETTING");
   redrawMark = -1;
-  if (!refresh) theApp.AddTimer(static_cast<unsigned>(theApp.settingAnimation.delay));
+  if (!refresh) theApp.AddTimer(static_cast<unsigned>(theApp.skin.settingAnimation.delay));
 }
 
 void CSettingView::Exitialize(bool refresh) {
@@ -25,11 +25,11 @@ void CSettingView::Exitialize(bool refresh) {
 }
 
 void CSettingView::OnTimerProc(SDL_Surface* screen) {
-  if (menu.Animating(theApp.settingAnimation)) OnDraw(screen);
+  if (menu.Animating(theApp.skin.settingAnimation)) OnDraw(screen);
 }
 
 void CSettingView::OnDraw(SDL_Surface* screen) {
-  if (menu.Draw(screen, redrawMark, theApp.settingAnimation)) redrawMark = menu.cursor;
+  if (menu.Draw(screen, redrawMark, theApp.skin.settingAnimation)) redrawMark = menu.cursor;
 }
 
 void CSettingView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

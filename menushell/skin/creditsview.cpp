@@ -48,14 +48,14 @@ void CCreditsView::OnDraw(SDL_Surface* screen) {
   const std::string& title = Label("skin", "title");
   print(30, 60, title);
   print(31, 60, title);  // drawn twice, one pixel apart, for a bold heading
-  const std::string& author = theApp.creditsAuthor;
+  const std::string& author = theApp.skin.creditsAuthor;
   print(15, 75, Label("skin", "author") + " : " + (author.empty() ? "Anonymous" : author));
   int y = 105;
-  if (!theApp.creditsModifier.empty()) {
-    print(15, 90, Label("skin", "modifier") + " : " + theApp.creditsModifier);
+  if (!theApp.skin.creditsModifier.empty()) {
+    print(15, 90, Label("skin", "modifier") + " : " + theApp.skin.creditsModifier);
     y = 120;
   }
-  for (const std::string& line : theApp.creditsDescription) {
+  for (const std::string& line : theApp.skin.creditsDescription) {
     print(15, y, line);
     y += kLineHeight;
   }

@@ -1,12 +1,10 @@
 // TOVI Theme Studio
-// The skin catalogue, colour slots, colour parsing and the item and colour lookups.
+// The skin catalogue, the colour slots with their defaults, and colour parsing.
 #include "skin/skincatalog.h"
 
 #include <strings.h>
 
 #include <cstring>
-
-#include "core/mainmenuapp.h"
 
 const SSkinListRow skinList[] = {
     {"config", "credits"},     {"config", "skin"},
@@ -231,7 +229,7 @@ int HexDigit(char c) {
 
 }  // namespace
 
-int32_t CMainMenuApp::ParseColor(const char* text) {
+int32_t ParseColor(const char* text) {
   for (const SNamedColor& named : namedColorList) {
     if (strncasecmp(text, named.name, std::strlen(named.name)) == 0) return named.color;
   }
@@ -251,16 +249,4 @@ int32_t CMainMenuApp::ParseColor(const char* text) {
     color = color << 4 | value;
   }
   return color;
-}
-
-void CMainMenuApp::FontColor(const char* category, const char* name, int* red, int* green,
-                             int* blue) {
-  const int32_t color = skinColors[category][name];  // an unknown slot is kept as black
-  *red = (color >> 16) & 0xFF;
-  *green = (color >> 8) & 0xFF;
-  *blue = color & 0xFF;
-}
-
-SKIN_ITEM& CMainMenuApp::SkinItem(const char* category, const char* name) {
-  return skinItems[category][name];
 }

@@ -129,11 +129,11 @@ TEST_F(ViewTest, OnRefreshRebuildsInPlace) {
 
 TEST_F(ViewTest, F11ReloadsAndRefreshes) {
   UseSpy();
-  theApp.creditsAuthor = "someone else";
+  theApp.skin.creditsAuthor = "someone else";
   PushKey(SDLK_F11, true);
   Run();
   EXPECT_EQ(spy.Take(), (Log{"exit1", "init1", "draw"}));
-  EXPECT_EQ(theApp.creditsAuthor, "Lumbrook Holdings");
+  EXPECT_EQ(theApp.skin.creditsAuthor, "Lumbrook Holdings");
 }
 
 TEST_F(ViewTest, ScreensIgnoreEventsOtherThanKeysAndButtons) {

@@ -79,7 +79,8 @@ TEST_F(IconMenuTest, SheetGeometry) {
   UseSheetSkin();
   theApp.SetView(VIEW_MAIN);
   int w, h, x, y;
-  CIconMenu::CellSize(theApp.mainView.menu.button.get(), theApp.mainAnimation.maxFrames, &w, &h);
+  CIconMenu::CellSize(theApp.mainView.menu.button.get(), theApp.skin.mainAnimation.maxFrames, &w,
+                      &h);
   EXPECT_EQ(w, 80);
   EXPECT_EQ(h, 80);
   CIconMenu::IconPlace(5, w, h, &x, &y);

@@ -104,15 +104,15 @@ TEST(ColorTest, TablesHoldTheirRowsInOrder) {
 
 TEST(ColorTest, LookupsInsertMissingSlots) {
   int r = 1, g = 1, b = 1;
-  theApp.skinColors["music"].erase("nothing");
+  theApp.skin.colors["music"].erase("nothing");
   theApp.FontColor("music", "nothing", &r, &g, &b);
   EXPECT_EQ(r + g + b, 0);
-  EXPECT_EQ(theApp.skinColors["music"].count("nothing"), 1u);
-  theApp.skinColors["test"]["rgb"] = 0x123456;
+  EXPECT_EQ(theApp.skin.colors["music"].count("nothing"), 1u);
+  theApp.skin.colors["test"]["rgb"] = 0x123456;
   theApp.FontColor("test", "rgb", &r, &g, &b);
   EXPECT_EQ(r, 0x12);
   EXPECT_EQ(g, 0x34);
   EXPECT_EQ(b, 0x56);
   EXPECT_EQ(theApp.SkinItem("nowhere", "nothing").offset, 0);
-  EXPECT_EQ(theApp.skinItems["nowhere"].count("nothing"), 1u);
+  EXPECT_EQ(theApp.skin.items["nowhere"].count("nothing"), 1u);
 }

@@ -112,8 +112,8 @@ TEST_F(PackageTest, RoundTripGivesTheSamePictures) {
   for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
     folder.push_back(PixelBytes(SurfacePtr(theApp.LoadImage(row->category, row->name, "")).get()));
   }
-  const std::string author = theApp.creditsAuthor;
-  const auto description = theApp.creditsDescription;
+  const std::string author = theApp.skin.creditsAuthor;
+  const auto description = theApp.skin.creditsDescription;
 
   UseSkin("Blue.vqs");
   ASSERT_TRUE(theApp.config.skinUse);
@@ -124,20 +124,20 @@ TEST_F(PackageTest, RoundTripGivesTheSamePictures) {
     EXPECT_EQ(PixelBytes(SurfacePtr(theApp.LoadImage(row->category, row->name, "")).get()),
               folder[i]);
   }
-  EXPECT_EQ(theApp.creditsAuthor, author);
-  EXPECT_EQ(theApp.creditsDescription, description);
-  EXPECT_EQ(theApp.skinColors["system"]["texton"], 0xFF0000);
+  EXPECT_EQ(theApp.skin.creditsAuthor, author);
+  EXPECT_EQ(theApp.skin.creditsDescription, description);
+  EXPECT_EQ(theApp.skin.colors["system"]["texton"], 0xFF0000);
   EXPECT_EQ(theApp.creditsView.Label("skin", "title"), "SKIN INFO");
   EXPECT_EQ(theApp.systemView.labels["effect"]["wipe"], "Sweep");
-  EXPECT_EQ(theApp.mainAnimation.frames[2], 4);
+  EXPECT_EQ(theApp.skin.mainAnimation.frames[2], 4);
 }
 
 TEST_F(PackageTest, PackageWithoutSkinIniShowsItsName) {
   workdir->Write("skin/Named.vqs", MakePackage({{"config", "credits", "[skin]\ntitle=T\n"}}));
   UseSkin("Named.vqs");
   ASSERT_TRUE(theApp.config.skinUse);
-  EXPECT_EQ(theApp.creditsAuthor, "");
-  EXPECT_EQ(theApp.creditsDescription, std::vector<std::string>{"Named.vqs"});
+  EXPECT_EQ(theApp.skin.creditsAuthor, "");
+  EXPECT_EQ(theApp.skin.creditsDescription, std::vector<std::string>{"Named.vqs"});
   EXPECT_EQ(theApp.creditsView.Label("skin", "title"), "T");
 }
 
@@ -233,7 +233,7 @@ TEST_F(PackageTest, CorruptPackagesLeaveTheDefaultSkin) {
     workdir->Write("skin/Bad.vqs", c.bytes);
     UseSkin("Bad.vqs");
     EXPECT_FALSE(theApp.config.skinUse);
-    EXPECT_EQ(theApp.creditsAuthor, "Lumbrook Holdings");
+    EXPECT_EQ(theApp.skin.creditsAuthor, "Lumbrook Holdings");
     SurfacePtr status(theApp.LoadImage("battery", "status", nullptr));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(Rgb(status.get(), 0, 0), 0xFF0000u);  // the default picture
@@ -242,7 +242,7 @@ TEST_F(PackageTest, CorruptPackagesLeaveTheDefaultSkin) {
   workdir->Write("skin/Bad.vqs", good);
   UseSkin("Bad.vqs");
   EXPECT_TRUE(theApp.config.skinUse);
-  EXPECT_EQ(theApp.creditsAuthor, "Evil");
+  EXPECT_EQ(theApp.skin.creditsAuthor, "Evil");
   // A picture entry that does not decode falls back to the default picture.
   SurfacePtr status(theApp.LoadImage("battery", "status", nullptr));
   ASSERT_NE(status, nullptr);

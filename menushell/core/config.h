@@ -1,0 +1,32 @@
+// TOVI Theme Studio
+// SConfig: every setting of root/common.ini as held in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The three-state switches are bytes: 0 off, 1 on, 2 active; the file holds true exactly for 2.
+struct SConfig {
+  uint8_t soundLevel = 0;  // 0..3; never read from the file, always written
+  bool soundLimit = true;
+  bool nandEnable = true;
+  bool nandMountOnBoot = false;
+  bool nandExtFont = false;
+  bool autorun = true;
+  bool menuExt = false;
+  uint8_t usbHostEnable = 0;
+  bool usbHostStorage = false;
+  bool usbHostHid = false;
+  bool usbHostLan = false;
+  uint8_t usbNetEnable = 0;
+  uint32_t usbNetIp = 0xC0A80002;  // 192.168.0.2, first number in the most significant byte
+  uint8_t serverWeb = 0;
+  uint8_t serverInet = 0;
+  uint8_t serverSamba = 0;
+  bool cpuAdjust = true;
+  bool skinUse = false;
+  std::string skinName;    // read only while skinUse; "Default.vqs" by default then
+  bool skinDither = true;  // never written back
+  uint8_t skinEffect = 2;
+  std::string charset = "UHC//IGNORE";
+};

@@ -1,0 +1,39 @@
+// TOVI Theme Studio
+// CMainMenuApp: the skin operations every screen calls, handed to the skin engine.
+#include "core/mainmenuapp.h"
+
+void CMainMenuApp::SkinLoad() { skin.Load(); }
+
+void CMainMenuApp::SkinReload() { skin.Reload(); }
+
+bool CMainMenuApp::SkinExport() {
+  if (const SurfacePtr notice = skin.LoadPicture("common", "skinexport")) {
+    if (screen != nullptr) ShowCentred(notice.get());
+  }
+  return skin.Export();
+}
+
+SDL_Surface* CMainMenuApp::LoadImage(const char* category, const char* name, const char* title) {
+  using Finish = CSkinEngine::Finish;
+  if (title == nullptr) return skin.LoadPicture(category, name).release();
+  const Finish finish = title[0] == '\0' ? Finish::Flat : Finish::Titled;
+  return skin.LoadPicture(category, name, finish, title).release();
+}
+
+int32_t CMainMenuApp::ParseColor(const char* text) { return ::ParseColor(text); }
+
+void CMainMenuApp::FontColor(const char* category, const char* name, int* red, int* green,
+                             int* blue) {
+  skin.FontColor(category, name, red, green, blue);
+}
+
+SKIN_ITEM& CMainMenuApp::SkinItem(const char* category, const char* name) {
+  return skin.Item(category, name);
+}
+
+void CMainMenuApp::ShowCentred(SDL_Surface* picture) {
+  SDL_Rect at = {static_cast<Sint16>(FloorHalf(320 - picture->w)),
+                 static_cast<Sint16>(FloorHalf(240 - picture->h)), 0, 0};
+  SDL_BlitSurface(picture, nullptr, screen, &at);
+  SDL_UpdateRect(screen, 0, 0, 0, 0);
+}

@@ -1,0 +1,265 @@
+// TOVI Theme Studio
+// CSkinEngine: loading a skin, finding its pictures through the fallbacks, its colours.
+#include "skin/skinengine.h"
+
+#include <SDL_image.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/inifile.h"
+#include "skin/dither.h"
+#include "skin/skinexport.h"
+#include "skin/skinfiles.h"
+#include "skin/skinpackage.h"
+#include "text/FontDisplay.h"
+#include "text/codeconv.h"
+
+namespace {
+
+constexpr int kMaxDescriptionLines = 99;
+constexpr int kCanvasWidth = 320;
+constexpr int kCanvasHeight = 240;
+// Drawn titles end at this column, 6 pixels per byte of the title.
+constexpr int kTitleRight = 308;
+constexpr int kTitleTop = 10;
+
+// The three configuration files of a skin, in the order a load reads them.
+const char* const configList[] = {"skin", "system", "credits"};
+
+void ResetAnimation(SMenuAnimation* animation) {
+  animation->maxFrames = 1;
+  std::fill(std::begin(animation->frames), std::end(animation->frames), 1);
+}
+
+// Frames, loops and delay of one icon menu from the section of the current INI file.
+void ReadAnimation(const char* section, SMenuAnimation* animation) {
+  char key[16];
+  for (int i = 0; i < 8; ++i) {
+    std::snprintf(key, sizeof(key), "icon%02dframe", i + 1);
+    animation->frames[i] = INI_ReadInt(section, key, 1);
+    animation->maxFrames = std::max(animation->maxFrames, animation->frames[i]);
+    std::snprintf(key, sizeof(key), "icon%02dloop", i + 1);
+    animation->loops[i] = INI_ReadInt(section, key, 0);
+  }
+  animation->delay = INI_ReadInt(section, "icondelay", 300);
+}
+
+SurfacePtr LoadFromPackage(const std::string& package, int32_t offset) {
+  SDL_RWops* stream = SDL_RWFromFile(package.c_str(), "rb");
+  if (stream == nullptr) return nullptr;
+  if (SDL_RWseek(stream, offset, RW_SEEK_SET) != offset) {
+    SDL_RWclose(stream);
+    return nullptr;
+  }
+  return SurfacePtr(IMG_Load_RW(stream, 1));
+}
+
+// A black 320 x 240 canvas with bytes red, green, blue in this order.
+SurfacePtr Canvas() {
+  return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, kCanvasWidth, kCanvasHeight, 24, 0x0000FF,
+                                         0x00FF00, 0xFF0000, 0));
+}
+
+// `picture` blitted onto a new canvas; the picture itself when no canvas can be had.
+SurfacePtr Flatten(SurfacePtr picture) {
+  SurfacePtr canvas = Canvas();
+  if (canvas == nullptr) return picture;
+  SDL_FillRect(canvas.get(), nullptr, 0);
+  SDL_BlitSurface(picture.get(), nullptr, canvas.get(), nullptr);
+  return canvas;
+}
+
+void DrawTitle(SDL_Surface* picture, const char* title) {
+  uint16_t* units = OnUTF8ToUnicode(title, 0);
+  if (units == nullptr) return;
+  const int x = kTitleRight - 6 * static_cast<int>(std::strlen(title));
+  DrawText(picture, x, kTitleTop, units, -1, 255, 255, 255);
+  std::free(units);
+}
+
+}  // namespace
+
+CSkinEngine::CSkinEngine(SConfig& config, STextReaders readers)
+    : config_(config), readers_(std::move(readers)) {}
+
+void CSkinEngine::Reset() {
+  creditsAuthor = "Lumbrook Holdings";
+  creditsModifier.clear();
+  creditsDescription.assign(1, "TOVI Default Skin");
+  for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
+    Item(row->category, row->name).Clear();
+  }
+  for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
+    colors[row->category][row->name] = row->color;
+  }
+  ResetAnimation(&mainAnimation);
+  ResetAnimation(&settingAnimation);
+  ReadConfigItem("system");
+  ReadConfigItem("credits");
+}
+
+void CSkinEngine::Load() {
+  Reset();
+  if (!config_.skinUse) return;
+  const std::string path = SkinPath(config_.skinName);
+  if (IsFolder(path)) {
+    LoadFolder();
+  } else {
+    LoadPackage(path);
+  }
+}
+
+void CSkinEngine::Reload() {
+  if (!config_.skinUse) return;
+  const std::string path = SkinPath(config_.skinName);
+  if (IsFolder(path)) return;
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0 || status.st_mtime != packageTime_ ||
+      status.st_size != packageSize_) {
+    Load();
+  }
+}
+
+void CSkinEngine::LoadFolder() {
+  for (const char* name : configList) {
+    INI_Open(SkinConfigPath(config_.skinName, name).c_str());
+    ReadConfigItem(name);
+    INI_Close();
+  }
+  if (LoadSkinPicture(config_.skinName, "common", "body") != nullptr) {
+    Item("common", "body").MarkFolderOwn();
+  }
+}
+
+void CSkinEngine::LoadPackage(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0) {
+    packageTime_ = status.st_mtime;
+    packageSize_ = status.st_size;
+  } else {
+    packageTime_ = 0;
+    packageSize_ = -1;
+  }
+  std::vector<SPackageEntry> entries;
+  if (!CSkinPackage::ReadIndex(path, &entries)) {
+    config_.skinUse = false;
+    return;
+  }
+  for (const SPackageEntry& entry : entries) {
+    Item(entry.category.c_str(), entry.name.c_str())
+        .SetPackageData(static_cast<int32_t>(entry.offset), static_cast<int32_t>(entry.size));
+  }
+
+  bool skin_ini = false;
+  for (const char* name : configList) {
+    const SKIN_ITEM& item = Item("config", name);
+    if (!item.HasOwnData()) continue;
+    std::vector<uint8_t> data;
+    if (!CSkinPackage::ReadData(path, item.offset, item.size, &data)) {
+      // Whatever the earlier entries set goes back to the defaults with the flag off.
+      config_.skinUse = false;
+      Load();
+      return;
+    }
+    INI_Open_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+    ReadConfigItem(name);
+    INI_Close();
+    if (std::strcmp(name, "skin") == 0) skin_ini = true;
+  }
+  if (!skin_ini) {
+    creditsAuthor.clear();
+    creditsDescription.assign(1, config_.skinName);
+  }
+}
+
+void CSkinEngine::ReadConfigItem(const char* name) {
+  if (std::strcmp(name, "skin") == 0) {
+    ReadSkinIni();
+  } else if (std::strcmp(name, "system") == 0) {
+    if (readers_.system) readers_.system();
+  } else if (readers_.credits) {
+    readers_.credits();
+  }
+}
+
+void CSkinEngine::ReadSkinIni() {
+  creditsAuthor = INI_ReadText("credits", "author", "");
+  creditsModifier = INI_ReadText("credits", "modifier", "");
+  const int lines = INI_ReadInt("credits", "line", 0);
+  creditsDescription.clear();
+  char key[16];
+  // Keys have two digits; a count beyond them (a typo, or a hostile package) must not make the
+  // loader spin through billions of empty lines.
+  for (int i = 1; i <= lines && i <= kMaxDescriptionLines; ++i) {
+    std::snprintf(key, sizeof(key), "desc%02d", i);
+    creditsDescription.push_back(INI_ReadText("credits", key, ""));
+  }
+  ReadAnimation("main", &mainAnimation);
+  ReadAnimation("setting", &settingAnimation);
+  for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
+    const std::string key = std::string(row->name) + "color";
+    const int32_t color = ParseColor(INI_ReadText(row->category, key.c_str(), ""));
+    if (color >= 0) colors[row->category][row->name] = color;
+  }
+}
+
+SurfacePtr CSkinEngine::LoadPicture(const char* category, const char* name, Finish finish,
+                                    const char* title) {
+  const bool titled = finish == Finish::Titled;
+  SurfacePtr picture = LoadOwnPicture(category, name);
+  if (picture == nullptr && titled && config_.skinUse && Item("common", "body").HasOwnData()) {
+    picture = LoadPicture("common", "body");
+  }
+  if (picture == nullptr) picture = LoadDefaultPicture(category, name);
+  if (picture == nullptr && titled) {
+    picture = LoadPicture("common", "body");
+    if (picture != nullptr) DrawTitle(picture.get(), title);
+  }
+  if (picture != nullptr && titled) LayTitleBar(picture.get(), category, name);
+  if (picture == nullptr || finish == Finish::AsDecoded) return picture;
+  return Finished(std::move(picture));
+}
+
+SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name) {
+  if (!config_.skinUse) return nullptr;
+  SurfacePtr picture;
+  const SKIN_ITEM& item = Item(category, name);
+  if (item.HasOwnData()) picture = LoadFromPackage(SkinPath(config_.skinName), item.offset);
+  if (picture == nullptr) picture = LoadSkinPicture(config_.skinName, category, name);
+  return picture;
+}
+
+void CSkinEngine::LayTitleBar(SDL_Surface* picture, const char* category, const char* name) {
+  // The music player's background has a title bar of its own.
+  const char* bar_name = std::strcmp(name, "player") == 0 ? "playertitle" : "title";
+  SurfacePtr bar = LoadPicture(category, bar_name);
+  if (bar == nullptr) bar = LoadPicture("common", "title");
+  if (bar != nullptr) SDL_BlitSurface(bar.get(), nullptr, picture, nullptr);
+}
+
+SurfacePtr CSkinEngine::Finished(SurfacePtr picture) {
+  if (config_.skinDither) {
+    // Palette pictures are dithered as the 24-bit canvas they are flattened onto.
+    if (picture->format->BytesPerPixel == 1) picture = Flatten(std::move(picture));
+    Dither565(picture.get());
+  }
+  return Flatten(std::move(picture));
+}
+
+SKIN_ITEM& CSkinEngine::Item(const char* category, const char* name) {
+  return items[category][name];
+}
+
+void CSkinEngine::FontColor(const char* category, const char* name, int* red, int* green,
+                            int* blue) {
+  const int32_t color = colors[category][name];  // an unknown slot is kept as black
+  *red = (color >> 16) & 0xFF;
+  *green = (color >> 8) & 0xFF;
+  *blue = color & 0xFF;
+}
+
+bool CSkinEngine::Export() { return CSkinExport(this).Run(); }

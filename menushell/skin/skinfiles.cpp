@@ -1,0 +1,64 @@
+// TOVI Theme Studio
+// Where a skin's files are and in which order they are tried.
+#include "skin/skinfiles.h"
+
+#include <SDL_image.h>
+#include <sys/stat.h>
+
+const char* const pictureExtensionList[6] = {"gif", "png", "jpg", "jpeg", "bmp", "pcx"};
+
+namespace {
+
+const char kSkinFolder[] = "./skin/";
+const char kPackageExtension[] = ".vqs";
+const char kDefaultFolder[] = "./root/image/img";
+
+}  // namespace
+
+std::string SkinPath(const std::string& skin) { return kSkinFolder + skin; }
+
+std::string SkinExportPath(const std::string& skin) { return SkinPath(skin) + kPackageExtension; }
+
+std::string SkinPicturePath(const std::string& skin, const char* category, const char* name,
+                            const char* extension) {
+  return SkinPath(skin) + "/img" + category + "/" + name + "." + extension;
+}
+
+std::string SkinConfigPath(const std::string& skin, const char* name) {
+  return SkinPath(skin) + "/" + name + ".ini";
+}
+
+std::string DefaultPicturePath(const char* category, const char* name) {
+  return std::string(kDefaultFolder) + category + "/" + name + ".png";
+}
+
+SurfacePtr LoadSkinPicture(const std::string& skin, const char* category, const char* name,
+                           std::string* path) {
+  for (const char* extension : pictureExtensionList) {
+    const std::string file = SkinPicturePath(skin, category, name, extension);
+    if (SurfacePtr picture{IMG_Load(file.c_str())}) {
+      if (path != nullptr) *path = file;
+      return picture;
+    }
+  }
+  return nullptr;
+}
+
+SurfacePtr LoadDefaultPicture(const char* category, const char* name) {
+  return SurfacePtr(IMG_Load(DefaultPicturePath(category, name).c_str()));
+}
+
+bool PathExists(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}

@@ -1,0 +1,35 @@
+// TOVI Theme Studio
+// Where a skin's files are and in which order they are tried: every path the skin engine opens
+// is made here, relative to the working directory.
+#pragma once
+
+#include <string>
+
+#include "core/surface.h"
+
+// Picture file types of a skin folder, in the order they are tried; the first that decodes wins.
+extern const char* const pictureExtensionList[6];
+
+// The skin named `skin` in the settings: a folder, or a package file whose name carries its
+// extension ("./skin/Default.vqs").
+std::string SkinPath(const std::string& skin);
+// The package an export of the folder skin `skin` writes.
+std::string SkinExportPath(const std::string& skin);
+// One picture file of a folder skin: "./skin/<skin>/img<category>/<name>.<extension>".
+std::string SkinPicturePath(const std::string& skin, const char* category, const char* name,
+                            const char* extension);
+// A configuration file of a folder skin: "./skin/<skin>/<name>.ini".
+std::string SkinConfigPath(const std::string& skin, const char* name);
+// The default picture of an item: "./root/image/img<category>/<name>.png".
+std::string DefaultPicturePath(const char* category, const char* name);
+
+// The first picture of the item in the folder skin `skin` that decodes, trying the extensions in
+// order, and its path when `path` is given; null when none does.
+SurfacePtr LoadSkinPicture(const std::string& skin, const char* category, const char* name,
+                           std::string* path = nullptr);
+// The decoded default picture of the item; null when there is none.
+SurfacePtr LoadDefaultPicture(const char* category, const char* name);
+
+bool PathExists(const std::string& path);
+bool IsFolder(const std::string& path);
+bool IsRegularFile(const std::string& path);
