@@ -70,8 +70,8 @@ bool CBrowser::Press(CView* owner, SDL_Surface* screen, uint8_t button) {
 }
 
 void CBrowser::Initialize(bool refresh) {
-  body.reset(theApp.LoadImage(setup_.category, setup_.bodyName, setup_.title));
-  list_->loadImage(setup_.category);
+  body = theApp.LoadBackground(setup_.view);
+  list_->loadImage(FindView(setup_.view)->category);
   if (refresh) return;
   const std::string kept = listing.path;
   lister.DeleteDirInfo(&listing);

@@ -14,9 +14,7 @@
 
 // What distinguishes one browser screen from another.
 struct SBrowserSetup {
-  const char* category;  // skin category of the pictures and the list colour
-  const char* bodyName;  // usually "body"
-  const char* title;     // caption drawn when the skin has no background of its own
+  ViewMode view;  // the screen: its background, skin category and list colour (viewList)
   SeletMode filter;
   int rows;        // rows per page: 4 for the large list, 8 for the others
   bool diagonals;  // the launchers move the cursor with the diagonals too

@@ -2,7 +2,7 @@
 // CGameView: the game launcher, browsing the storage roots for .vqe programs.
 #include "browse/gameview.h"
 
-CGameView::CGameView() : browser({"game", "body", "GAME", SELECT_GAME, 4, true}, &list) {}
+CGameView::CGameView() : browser({VIEW_GAME, SELECT_GAME, 4, true}, &list) {}
 
 void CGameView::Initialize(bool refresh) { browser.Initialize(refresh); }
 void CGameView::Exitialize(bool refresh) { browser.Exitialize(refresh); }

@@ -2,7 +2,7 @@
 // CUtilView: the utility launcher, browsing the storage roots for .vqu programs.
 #include "browse/utilview.h"
 
-CUtilView::CUtilView() : browser({"utility", "body", "UTILITY", SELECT_UTILITY, 4, true}, &list) {}
+CUtilView::CUtilView() : browser({VIEW_UTILITY, SELECT_UTILITY, 4, true}, &list) {}
 
 void CUtilView::Initialize(bool refresh) { browser.Initialize(refresh); }
 void CUtilView::Exitialize(bool refresh) { browser.Exitialize(refresh); }

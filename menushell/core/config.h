@@ -1,9 +1,28 @@
 // TOVI Theme Studio
-// SConfig: every setting of root/common.ini as held in memory.
+// SConfig: every setting of root/common.ini as held in memory, and the transition effects that
+// [skin] effect names.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+// The screen transitions by the number [skin] effect holds; any other number behaves as none.
+enum SwapEffect : uint8_t {
+  EFFECT_NONE = 0,
+  EFFECT_BLINK = 1,
+  EFFECT_OVERLAP = 2,
+  EFFECT_WIPE = 3,
+  EFFECT_BLIND = 4,
+  EFFECT_SCROLL = 5,
+};
+
+// A transition effect as the system settings screen names it; ended by a row of nulls.
+struct SEffect {
+  const char* key;
+  const char* label;
+  int number;
+};
+extern const SEffect effectList[];
 
 // The three-state switches are bytes: 0 off, 1 on, 2 active; the file holds true exactly for 2.
 struct SConfig {
@@ -27,6 +46,6 @@ struct SConfig {
   bool skinUse = false;
   std::string skinName;    // read only while skinUse; "Default.vqs" by default then
   bool skinDither = true;  // never written back
-  uint8_t skinEffect = 2;
+  uint8_t skinEffect = EFFECT_OVERLAP;
   std::string charset = "UHC//IGNORE";
 };

@@ -3,47 +3,18 @@
 #pragma once
 
 #include <SDL.h>
-#include <sys/types.h>
 
 #include <cstdint>
-#include <ctime>
-#include <map>
 #include <mutex>
-#include <string>
-#include <vector>
 
-#include "browse/explorerview.h"
-#include "browse/gameview.h"
-#include "browse/utilview.h"
 #include "core/config.h"
 #include "core/surface.h"
 #include "core/view.h"
-#include "ebook/ebookfontview.h"
-#include "ebook/ebookmarkview.h"
+#include "core/viewlist.h"
 #include "ebook/ebookreader.h"
-#include "ebook/ebooksettingview.h"
-#include "ebook/ebooktextview.h"
-#include "ebook/ebookview.h"
 #include "media/movieplayer.h"
-#include "media/movieplayview.h"
-#include "media/movieview.h"
 #include "media/musicplayer.h"
-#include "media/musicplayview.h"
-#include "media/musicview.h"
-#include "menus/batteryview.h"
-#include "menus/infomationview.h"
-#include "menus/lcdview.h"
-#include "menus/mainview.h"
-#include "menus/settingview.h"
-#include "menus/systemview.h"
-#include "menus/testmodeview.h"
-#include "menus/tvoutview.h"
-#include "menus/updateview.h"
-#include "menus/usbview.h"
-#include "photo/photoimageview.h"
-#include "photo/photoview.h"
 #include "photo/photoviewer.h"
-#include "skin/creditsview.h"
 #include "skin/skinengine.h"
 
 // Sound effect numbers.
@@ -54,14 +25,6 @@ enum SoundType {
   SOUND_3 = 3,  // TV-out and USB screens
   SOUND_4 = 4,  // LCD timing
 };
-
-// A transition effect as the system settings screen names it; ended by a row of nulls.
-struct SEffect {
-  const char* key;
-  const char* label;
-  int number;
-};
-extern const SEffect effectList[];
 
 // Half of `value` rounded toward minus infinity, so pictures larger than their place stay centred.
 inline int FloorHalf(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
@@ -98,6 +61,9 @@ class CMainMenuApp {
                       uint8_t green, uint8_t blue);
   // The screen member shown for ids 1..25, null for any other id.
   CView* ViewOf(ViewMode id);
+  // The full-screen background of screen `id` with its title, as viewList gives them; null for a
+  // screen without one or when no picture is found.
+  SurfacePtr LoadBackground(ViewMode id);
 
   // Settings and device services.
   void ReadConfig();
@@ -137,31 +103,10 @@ class CMainMenuApp {
   // The skin in force: its items, colours, credits and menu animation.
   CSkinEngine skin{config, {[this] { systemView.loadLang(); }, [this] { creditsView.loadLang(); }}};
 
-  CMainView mainView;
-  CUtilView utilView;
-  CGameView gameView;
-  CExplorerView explorerView;
-  CSettingView settingView;
-  CUpdateView updateView;
-  CTestModeView testModeView;
-  CBatteryView batteryView;
-  CUSBView usbView;
-  CTvOutView tvOutView;
-  CInfomationView infomationView;
-  CLCDView lcdView;
-  CSystemView systemView;
-  CCreditsView creditsView;
-  CMovieView movieView;
-  CMoviePlayView moviePlayView;
-  CMusicView musicView;
-  CMusicPlayView musicPlayView;
-  CPhotoView photoView;
-  CPhotoImageView photoImageView;
-  CEBookView ebookView;
-  CEBookTextView ebookTextView;
-  CEBookMarkView ebookMarkView;
-  CEBookSettingView ebookSettingView;
-  CEBookFontView ebookFontView;
+  // The screens, one member per row of viewList.
+#define TOVI_VIEW_MEMBER(id, type, member, ...) type member;
+  TOVI_VIEW_LIST(TOVI_VIEW_MEMBER)
+#undef TOVI_VIEW_MEMBER
 
   ViewMode lastMovieView = VIEW_MOVIE;
   ViewMode lastMusicView = VIEW_MUSIC;
@@ -190,7 +135,6 @@ class CMainMenuApp {
   ViewMode startViewMode = VIEW_MAIN;
 
  private:
-  void HandleEvent(SDL_Event* event);
   void HandleAxis(const SDL_JoyAxisEvent& axis);
   // Passes a (received or synthesised) joystick button event on and keeps the held-button state.
   void PassButton(SDL_Event* event);

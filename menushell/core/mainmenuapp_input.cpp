@@ -120,22 +120,22 @@ void CMainMenuApp::PassButton(SDL_Event* event) {
 void CMainMenuApp::HandleAxis(const SDL_JoyAxisEvent& axis) {
   // Joysticks past the state table have no stick state.
   if (axis.axis > 1 || axis.which >= sizeof(axisState)) return;
-  const uint8_t old_state = axisState[axis.which];
-  const uint8_t new_state = axisMap[axis.axis][AxisZone(axis.value)][old_state];
-  if (new_state == old_state) return;
-  axisState[axis.which] = new_state;
+  const uint8_t oldState = axisState[axis.which];
+  const uint8_t newState = axisMap[axis.axis][AxisZone(axis.value)][oldState];
+  if (newState == oldState) return;
+  axisState[axis.which] = newState;
 
   SDL_Event synthesised = {};
   synthesised.jbutton.which = 0;
-  if (new_state != BTN_NONE) {
+  if (newState != BTN_NONE) {
     synthesised.type = SDL_JOYBUTTONDOWN;
-    synthesised.jbutton.button = new_state;
+    synthesised.jbutton.button = newState;
     synthesised.jbutton.state = SDL_PRESSED;
     PassButton(&synthesised);
   }
-  if (old_state != BTN_NONE) {
+  if (oldState != BTN_NONE) {
     synthesised.type = SDL_JOYBUTTONUP;
-    synthesised.jbutton.button = old_state;
+    synthesised.jbutton.button = oldState;
     synthesised.jbutton.state = SDL_RELEASED;
     PassButton(&synthesised);
   }
@@ -153,11 +153,11 @@ void CMainMenuApp::CheckRepeat() {
       break;
     case BTN_A:
     case BTN_OPTION:
-      repeats = currentView->GetMode() == 17;
+      repeats = currentView->GetMode() == MODE_SYSTEM;
       break;
     case BTN_L:
     case BTN_R:
-      repeats = currentView->GetMode() == 22;
+      repeats = currentView->GetMode() == MODE_EBOOKTEXT;
       break;
     default:
       break;

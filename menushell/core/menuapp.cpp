@@ -11,38 +11,33 @@ CMainMenuApp theApp;
 
 namespace {
 
+// The options besides the start screens, which viewList names.
 struct SOption {
   const char* text;
-  ViewMode view;         // start screen, or VIEW_NONE
   bool SOptions::*flag;  // switch the option sets, or none
 };
 
 const SOption optionList[] = {
-    {"--disable-autorun", VIEW_NONE, nullptr},
-    {"--force-autorun", VIEW_NONE, nullptr},
-    {"--enable-terminate", VIEW_NONE, &SOptions::terminateEnabled},
-    {"--view-main", VIEW_MAIN, nullptr},
-    {"--view-game", VIEW_GAME, nullptr},
-    {"--view-music", VIEW_MUSIC, nullptr},
-    {"--view-photo", VIEW_PHOTO, nullptr},
-    {"--view-ebook", VIEW_EBOOK, nullptr},
-    {"--view-explorer", VIEW_EXPLORER, nullptr},
-    {"--view-utility", VIEW_UTILITY, nullptr},
-    {"--view-setting", VIEW_SETTING, nullptr},
-    {"--view-system", VIEW_SYSTEM, nullptr},
-    {"--boot", VIEW_NONE, &SOptions::bootScript},
+    {"--disable-autorun", nullptr},
+    {"--force-autorun", nullptr},
+    {"--enable-terminate", &SOptions::terminateEnabled},
+    {"--boot", &SOptions::bootScript},
 };
+
+bool Matches(const char* argument, const char* option) {
+  return option != nullptr && std::strcmp(argument, option) == 0;
+}
 
 }  // namespace
 
 SOptions ParseOptions(int argc, char* argv[]) {
   SOptions options;
   for (int i = 1; i < argc; ++i) {
+    for (const SViewRow& view : viewList) {
+      if (Matches(argv[i], view.option)) options.startView = view.id;
+    }
     for (const SOption& option : optionList) {
-      if (std::strcmp(argv[i], option.text) != 0) continue;
-      if (option.view != VIEW_NONE) options.startView = option.view;
-      if (option.flag != nullptr) options.*option.flag = true;
-      break;
+      if (Matches(argv[i], option.text) && option.flag != nullptr) options.*option.flag = true;
     }
   }
   return options;

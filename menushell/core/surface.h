@@ -1,10 +1,15 @@
 // TOVI Theme Studio
-// SurfacePtr: the one owner of an SDL surface that outlives a function.
+// SurfacePtr: the one owner of an SDL surface that outlives a function; the screen's size.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+
+// The video surface, the transition surfaces and every full-screen picture.
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+constexpr int kScreenDepth = 16;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

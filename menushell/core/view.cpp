@@ -139,4 +139,4 @@ void CView::ActiveView(CView** current) {
   *current = this;
 }
 
-int CView::GetMode() { return 0; }
+int CView::GetMode() { return MODE_PLAIN; }

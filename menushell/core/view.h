@@ -37,6 +37,15 @@ enum ViewMode : int {
   VIEW_PREVIOUS = 27,
 };
 
+// What GetMode tells the event loop (auto-repeat of A, Option, L and R) and SetView (section
+// memory) about a screen: the identifier of the three screens that differ, 0 for the others.
+enum : int {
+  MODE_PLAIN = 0,
+  MODE_MAIN = VIEW_MAIN,
+  MODE_SYSTEM = VIEW_SYSTEM,
+  MODE_EBOOKTEXT = VIEW_EBOOKTEXT,
+};
+
 // The console's 19 buttons; every screen handler receives one of these.
 enum : uint8_t {
   BTN_UP = 0,
@@ -120,8 +129,8 @@ class CView {
   // animates between the two pictures. `current` is the application's current-screen pointer.
   // Not replaced by screens.
   virtual void ActiveView(CView** current);
-  // 0 for most screens; the main menu 1, the system settings 17, the e-book reader 22. The event
-  // loop's auto-repeat rules and SetView's section memory read it.
+  // MODE_PLAIN for most screens; MODE_MAIN, MODE_SYSTEM and MODE_EBOOKTEXT for the three the
+  // event loop's auto-repeat rules and SetView's section memory single out.
   virtual int GetMode();
 
   // -1 asks the next OnDraw to repaint the whole screen; partial painters keep their last cell

@@ -17,4 +17,4 @@ void CEBookTextView::OnJoystickDown(SDL_Surface*, uint8_t button) {
   theApp.SetView(VIEW_MAIN);
 }
 
-int CEBookTextView::GetMode() { return 22; }
+int CEBookTextView::GetMode() { return MODE_EBOOKTEXT; }

@@ -17,9 +17,9 @@ void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
 
 }  // namespace
 
-void CIconMenu::Load(const char* category, const char* title) {
-  body.reset(theApp.LoadImage(category, "body", title));
-  button.reset(theApp.LoadImage(category, "button", nullptr));
+void CIconMenu::Load(ViewMode view) {
+  body = theApp.LoadBackground(view);
+  button.reset(theApp.LoadImage(FindView(view)->category, "button", nullptr));
 }
 
 void CIconMenu::Free() {

@@ -6,12 +6,13 @@
 #include <SDL.h>
 
 #include "core/surface.h"
+#include "core/view.h"
 #include "skin/skinengine.h"
 
 class CIconMenu {
  public:
-  // Loads the background (`category`/"body" with `title`) and the icon sheet (`category`/"button").
-  void Load(const char* category, const char* title);
+  // Loads the background of screen `view` and the icon sheet ("button") of its skin category.
+  void Load(ViewMode view);
   void Free();
 
   // Paints the menu. A `redrawMark` of -1 repaints everything, otherwise only the icon drawn as

@@ -13,7 +13,7 @@ const ViewMode sectionList[8] = {VIEW_MOVIE, VIEW_GAME,     VIEW_MUSIC,   VIEW_P
 }  // namespace
 
 void CMainView::Initialize(bool refresh) {
-  menu.Load("main", "PERSONAL ENTERTAINMENT PLAYER");
+  menu.Load(VIEW_MAIN);
   redrawMark = -1;
   if (!refresh) theApp.AddTimer(static_cast<unsigned>(theApp.skin.mainAnimation.delay));
 }
@@ -85,4 +85,4 @@ void CMainView::OnMoveSub_Execute(SDL_Surface*) {
   theApp.SetView(sectionList[menu.cursor]);
 }
 
-int CMainView::GetMode() { return 1; }
+int CMainView::GetMode() { return MODE_MAIN; }

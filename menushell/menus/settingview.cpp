@@ -14,7 +14,7 @@ const ViewMode screenList[8] = {VIEW_TESTMODE,   VIEW_BATTERY, VIEW_USB,    VIEW
 }  // namespace
 
 void CSettingView::Initialize(bool refresh) {
-  menu.Load("setting", "SETTING");
+  menu.Load(VIEW_SETTING);
   redrawMark = -1;
   if (!refresh) theApp.AddTimer(static_cast<unsigned>(theApp.skin.settingAnimation.delay));
 }

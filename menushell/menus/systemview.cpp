@@ -61,4 +61,4 @@ void CSystemView::OnJoystickDown(SDL_Surface*, uint8_t button) {
   theApp.SetView(VIEW_MAIN);
 }
 
-int CSystemView::GetMode() { return 17; }
+int CSystemView::GetMode() { return MODE_SYSTEM; }

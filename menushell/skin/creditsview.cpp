@@ -33,7 +33,7 @@ void CCreditsView::loadLang() {
   }
 }
 
-void CCreditsView::Initialize(bool) { body_.reset(theApp.LoadImage("credits", "body", "CREDITS")); }
+void CCreditsView::Initialize(bool) { body_ = theApp.LoadBackground(VIEW_CREDITS); }
 
 void CCreditsView::Exitialize(bool) { body_.reset(); }
 

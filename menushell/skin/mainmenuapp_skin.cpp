@@ -20,6 +20,12 @@ SDL_Surface* CMainMenuApp::LoadImage(const char* category, const char* name, con
   return skin.LoadPicture(category, name, finish, title).release();
 }
 
+SurfacePtr CMainMenuApp::LoadBackground(ViewMode id) {
+  const SViewRow* row = FindView(id);
+  if (row == nullptr || row->background == nullptr) return nullptr;
+  return SurfacePtr(LoadImage(row->category, row->background, row->title));
+}
+
 int32_t CMainMenuApp::ParseColor(const char* text) { return ::ParseColor(text); }
 
 void CMainMenuApp::FontColor(const char* category, const char* name, int* red, int* green,
@@ -32,8 +38,8 @@ SKIN_ITEM& CMainMenuApp::SkinItem(const char* category, const char* name) {
 }
 
 void CMainMenuApp::ShowCentred(SDL_Surface* picture) {
-  SDL_Rect at = {static_cast<Sint16>(FloorHalf(320 - picture->w)),
-                 static_cast<Sint16>(FloorHalf(240 - picture->h)), 0, 0};
+  SDL_Rect at = {static_cast<Sint16>(FloorHalf(kScreenWidth - picture->w)),
+                 static_cast<Sint16>(FloorHalf(kScreenHeight - picture->h)), 0, 0};
   SDL_BlitSurface(picture, nullptr, screen, &at);
   SDL_UpdateRect(screen, 0, 0, 0, 0);
 }

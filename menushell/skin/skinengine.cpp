@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int kMaxDescriptionLines = 99;
-constexpr int kCanvasWidth = 320;
-constexpr int kCanvasHeight = 240;
 // Drawn titles end at this column, 6 pixels per byte of the title.
 constexpr int kTitleRight = 308;
 constexpr int kTitleTop = 10;
@@ -60,7 +58,7 @@ SurfacePtr LoadFromPackage(const std::string& package, int32_t offset) {
 
 // A black 320 x 240 canvas with bytes red, green, blue in this order.
 SurfacePtr Canvas() {
-  return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, kCanvasWidth, kCanvasHeight, 24, 0x0000FF,
+  return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, 24, 0x0000FF,
                                          0x00FF00, 0xFF0000, 0));
 }
 
@@ -154,7 +152,7 @@ void CSkinEngine::LoadPackage(const std::string& path) {
         .SetPackageData(static_cast<int32_t>(entry.offset), static_cast<int32_t>(entry.size));
   }
 
-  bool skin_ini = false;
+  bool skinIni = false;
   for (const char* name : configList) {
     const SKIN_ITEM& item = Item("config", name);
     if (!item.HasOwnData()) continue;
@@ -168,9 +166,9 @@ void CSkinEngine::LoadPackage(const std::string& path) {
     INI_Open_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
     ReadConfigItem(name);
     INI_Close();
-    if (std::strcmp(name, "skin") == 0) skin_ini = true;
+    if (std::strcmp(name, "skin") == 0) skinIni = true;
   }
-  if (!skin_ini) {
+  if (!skinIni) {
     creditsAuthor.clear();
     creditsDescription.assign(1, config_.skinName);
   }
@@ -235,8 +233,8 @@ SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name) {
 
 void CSkinEngine::LayTitleBar(SDL_Surface* picture, const char* category, const char* name) {
   // The music player's background has a title bar of its own.
-  const char* bar_name = std::strcmp(name, "player") == 0 ? "playertitle" : "title";
-  SurfacePtr bar = LoadPicture(category, bar_name);
+  const char* barName = std::strcmp(name, "player") == 0 ? "playertitle" : "title";
+  SurfacePtr bar = LoadPicture(category, barName);
   if (bar == nullptr) bar = LoadPicture("common", "title");
   if (bar != nullptr) SDL_BlitSurface(bar.get(), nullptr, picture, nullptr);
 }

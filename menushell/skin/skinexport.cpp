@@ -30,10 +30,10 @@ bool SameAsDefault(SDL_Surface* picture, const char* category, const char* name)
            std::memcmp(a->palette->colors, b->palette->colors,
                        sizeof(SDL_Color) * a->palette->ncolors) == 0;
   }
-  const size_t row_bytes = static_cast<size_t>(picture->w) * a->BytesPerPixel;
+  const size_t rowBytes = static_cast<size_t>(picture->w) * a->BytesPerPixel;
   for (int y = 0; same && y < picture->h; ++y) {
     same = std::memcmp(static_cast<Uint8*>(picture->pixels) + y * picture->pitch,
-                       static_cast<Uint8*>(original->pixels) + y * original->pitch, row_bytes) == 0;
+                       static_cast<Uint8*>(original->pixels) + y * original->pitch, rowBytes) == 0;
   }
   return same;
 }
@@ -79,9 +79,9 @@ bool CSkinExport::Run() {
   if (!package.Opened()) return false;
   package.WriteHeader();
   const uint32_t count = WriteIndex(&package);
-  const long index_end = package.Tell();
+  const long indexEnd = package.Tell();
   WriteData(&package);
-  package.Finish(count, static_cast<uint32_t>(index_end));
+  package.Finish(count, static_cast<uint32_t>(indexEnd));
   return package.Commit();
 }
 
@@ -129,7 +129,8 @@ void CSkinExport::WriteData(CPackageWriter* package) {
 bool CSkinExport::WriteFlattened(CPackageWriter* package, const SSkinListRow& row, long entry,
                                  long data) {
   const SurfacePtr canvas = engine_->LoadPicture(row.category, row.name, CSkinEngine::Finish::Flat);
-  const bool flat = canvas != nullptr && canvas->h <= 240 && canvas->format->BytesPerPixel == 3;
+  const bool flat =
+      canvas != nullptr && canvas->h <= kScreenHeight && canvas->format->BytesPerPixel == 3;
   if (flat && WritePng(package->file(), canvas.get())) {
     package->Patch(entry, data, package->Tell() - data);
     return true;

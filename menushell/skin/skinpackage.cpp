@@ -23,7 +23,7 @@ bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries) {
   constexpr uint32_t kHeaderSize = CSkinPackage::kHeaderSize;
   struct stat status;
   if (fstat(fileno(file), &status) != 0) return false;
-  const uint64_t file_size = static_cast<uint64_t>(status.st_size);
+  const uint64_t fileSize = static_cast<uint64_t>(status.st_size);
 
   uint8_t header[kHeaderSize];
   if (std::fread(header, 1, sizeof(header), file) != sizeof(header)) return false;
@@ -31,14 +31,14 @@ bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries) {
   if (Le32(header + 4) != CSkinPackage::kVersion) return false;
   const uint32_t count = Le32(header + CSkinPackage::kCountField);
   const uint32_t end = Le32(header + CSkinPackage::kCountField + 4);
-  if (end < kHeaderSize || end > file_size) return false;
+  if (end < kHeaderSize || end > fileSize) return false;
 
   std::vector<uint8_t> index(end - kHeaderSize);
   if (!index.empty() && std::fread(index.data(), 1, index.size(), file) != index.size()) {
     return false;
   }
   size_t at = 0;
-  auto read_text = [&](std::string* text) {
+  auto readText = [&](std::string* text) {
     const void* zero = std::memchr(index.data() + at, 0, index.size() - at);
     if (zero == nullptr) return false;
     const size_t length = static_cast<const uint8_t*>(zero) - (index.data() + at);
@@ -46,7 +46,7 @@ bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries) {
     at += (length + 4) & ~static_cast<size_t>(3);
     return kHeaderSize + at <= end;
   };
-  auto read_word = [&](uint32_t* value) {
+  auto readWord = [&](uint32_t* value) {
     if (kHeaderSize + at + 4 > end) return false;
     *value = Le32(index.data() + at);
     at += 4;
@@ -54,13 +54,13 @@ bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries) {
   };
   for (uint32_t i = 0; i < count; ++i) {
     SPackageEntry entry;
-    if (!read_text(&entry.category) || !read_text(&entry.name) || !read_word(&entry.offset) ||
-        !read_word(&entry.size)) {
+    if (!readText(&entry.category) || !readText(&entry.name) || !readWord(&entry.offset) ||
+        !readWord(&entry.size)) {
       return false;
     }
     // Offsets and sizes are kept as signed 32-bit values and must point into the file.
     if (entry.offset > INT32_MAX || entry.size > INT32_MAX ||
-        uint64_t{entry.offset} + entry.size > file_size) {
+        uint64_t{entry.offset} + entry.size > fileSize) {
       return false;
     }
     entries->push_back(std::move(entry));

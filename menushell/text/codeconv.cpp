@@ -23,14 +23,14 @@ size_t Convert(const char* charset, const char* text, size_t length, uint16_t* o
     return 0;
   }
   char* in = const_cast<char*>(text);
-  size_t in_left = length;
+  size_t inLeft = length;
   char* produced = reinterpret_cast<char*>(out);
-  size_t out_left = room;
-  if (iconv(converter, &in, &in_left, &produced, &out_left) == static_cast<size_t>(-1)) {
+  size_t outLeft = room;
+  if (iconv(converter, &in, &inLeft, &produced, &outLeft) == static_cast<size_t>(-1)) {
     *failed = true;
   }
   iconv_close(converter);
-  return (room - out_left) / sizeof(uint16_t);
+  return (room - outLeft) / sizeof(uint16_t);
 }
 
 }  // namespace

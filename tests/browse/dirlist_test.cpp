@@ -233,7 +233,7 @@ TEST_F(DirListTest, FolderThatCannotBeReadFailsAfterEnteringIt) {
   if (root) {
     ASSERT_EQ(chmod(Cwd().c_str(), 0755), 0);
   }
-  auto as_user = [root](const std::function<bool()>& check) {
+  auto asUser = [root](const std::function<bool()>& check) {
     if (!root) return check();
     const pid_t child = fork();
     if (child == 0) {
@@ -244,12 +244,12 @@ TEST_F(DirListTest, FolderThatCannotBeReadFailsAfterEnteringIt) {
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   };
   ASSERT_EQ(chmod("root/sd/locked", 0311), 0);  // may be entered, not read
-  EXPECT_TRUE(as_user([this] {
+  EXPECT_TRUE(asUser([this] {
     return List("root/sd/locked", SELECT_IMAGE) == -1 &&
            info_.fullPath == Cwd() + "/root/sd/locked";
   }));
   ASSERT_EQ(chmod("root/sd/locked", 0644), 0);  // may be read, not entered
-  EXPECT_TRUE(as_user([this] {
+  EXPECT_TRUE(asUser([this] {
     return List("root/sd", SELECT_IMAGE) == 1 && List("root/sd/locked", SELECT_IMAGE) == -1 &&
            info_.fullPath == Cwd() + "/root/sd";
   }));

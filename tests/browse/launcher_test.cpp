@@ -175,7 +175,7 @@ TEST_F(LauncherTest, ViewIsKeptBetweenVisits) {
 
 TEST_F(LauncherTest, StraightOnlyBrowsersIgnoreDiagonals) {
   CSmallListCtrl list;
-  CBrowser straight({"photo", "body", "PHOTO VIEWER", SELECT_IMAGE, 8, false}, &list);
+  CBrowser straight({VIEW_PHOTO, SELECT_IMAGE, 8, false}, &list);
   EXPECT_EQ(straight.ActionOf(BTN_UPLEFT), BROWSE_NONE);
   EXPECT_EQ(straight.ActionOf(BTN_DOWNRIGHT), BROWSE_NONE);
   EXPECT_EQ(straight.ActionOf(BTN_UP), BROWSE_UP);

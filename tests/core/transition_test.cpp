@@ -98,8 +98,8 @@ TEST_F(TransitionTest, Blind) {
     ASSERT_EQ(frames.size(), 9u);
     for (int k = 1; k <= 9; ++k) {
       EXPECT_EQ(frames[k - 1], Columns([&](int x) {
-                  const int in_slat = x % 20;
-                  const bool fresh = reverse ? in_slat >= 20 - 2 * k : in_slat < 2 * k;
+                  const int inSlat = x % 20;
+                  const bool fresh = reverse ? inSlat >= 20 - 2 * k : inSlat < 2 * k;
                   return Uint16((fresh ? kNew : kOld) | x);
                 }))
           << "step " << k;
@@ -148,14 +148,14 @@ TEST_F(TransitionTest, OverlapBlendsTowardTheNewPictureWithoutBlack) {
   theApp.SwapScreen();
   ASSERT_EQ(frames.size(), 4u);
   EXPECT_EQ(CFakeClock::Waits(), (std::vector<uint32_t>{20, 20, 20, 20}));
-  int last_blue = -1;
+  int lastBlue = -1;
   for (const Frame& frame : frames) {
     const Uint16 pixel = frame[160 * 120];
     EXPECT_NE(pixel, 0);
     const int red = pixel >> 11, blue = pixel & 0x1F;
-    EXPECT_GT(blue, last_blue);  // alpha 50, 100, 150, 200: ever more of the new picture
-    EXPECT_GT(red, 0);           // never all of it before the final step
-    last_blue = blue;
+    EXPECT_GT(blue, lastBlue);  // alpha 50, 100, 150, 200: ever more of the new picture
+    EXPECT_GT(red, 0);          // never all of it before the final step
+    lastBlue = blue;
   }
   EXPECT_EQ(Grab(theApp.screen), Frame(320 * 240, 0x001F));
   // The next transition, of another kind, copies the new picture opaquely.

@@ -49,7 +49,7 @@ TEST_F(ViewTest, SectionMemoryIsConsultedFromTheMainMenuOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSpine(&theApp);
+    Restart();
     EXPECT_EQ(Walk(c.walk), c.shown);
   }
 }

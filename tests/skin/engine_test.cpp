@@ -37,7 +37,7 @@ class EngineTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(EngineTest, ReadsAFolderSkinWithoutTheApplication) {
-  const std::string app_author = theApp.skin.creditsAuthor;
+  const std::string appAuthor = theApp.skin.creditsAuthor;
   Use("Blue");
   EXPECT_EQ(engine_.creditsAuthor, "Kim Designer");
   EXPECT_EQ(engine_.colors["system"]["texton"], 0xFF0000);
@@ -55,7 +55,7 @@ TEST_F(EngineTest, ReadsAFolderSkinWithoutTheApplication) {
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->w, 320);
   EXPECT_EQ(body->format->BytesPerPixel, 3);
-  EXPECT_EQ(theApp.skin.creditsAuthor, app_author);  // the application's skin is untouched
+  EXPECT_EQ(theApp.skin.creditsAuthor, appAuthor);  // the application's skin is untouched
 }
 
 TEST_F(EngineTest, ExportedPackageLoadsBackTheSameSkin) {

@@ -71,33 +71,6 @@ std::string HashBytes(const std::string& bytes) {
   return hash.Text();
 }
 
-// The full-screen backgrounds and the titles their screens ask for.
-const struct {
-  const char* category;
-  const char* name;
-  const char* title;
-} backgroundList[] = {
-    {"main", "body", "PERSONAL ENTERTAINMENT PLAYER"},
-    {"setting", "body", "SETTING"},
-    {"system", "body", "SYSTEM"},
-    {"tvout", "body", "TV-OUT"},
-    {"lcd", "body", "LCD"},
-    {"battery", "body", "BATTERY"},
-    {"usb", "body", "USB MODE"},
-    {"info", "body", "INFORMATION"},
-    {"tmode", "body", "T-Mode"},
-    {"credits", "body", "CREDITS"},
-    {"game", "body", "GAME"},
-    {"utility", "body", "UTILITY"},
-    {"explorer", "body", "EXPLORER"},
-    {"photo", "body", "PHOTO VIEWER"},
-    {"music", "body", "MUSIC PLAYER"},
-    {"music", "player", "Music Player"},
-    {"movie", "body", "MOVIE PLAYER"},
-    {"ebook", "body", "E-BOOK VIEWER"},
-    {"ebook", "font", "FONT SELECT"},
-};
-
 class PinTest : public SkinTest {
  protected:
   std::string Fixture() const override { return ""; }
@@ -130,9 +103,10 @@ class PinTest : public SkinTest {
         Pin(key + " flat", HashPicture(Load(item->category, item->name, "").get()));
       }
     }
-    for (const auto& row : backgroundList) {
-      const std::string key = skin + " background " + row.category + "/" + row.name;
-      Pin(key, HashPicture(Load(row.category, row.name, row.title).get()));
+    for (const SViewRow& view : viewList) {
+      if (view.background == nullptr) continue;
+      const std::string key = skin + " background " + view.category + "/" + view.background;
+      Pin(key, HashPicture(theApp.LoadBackground(view.id).get()));
     }
     // A title with no picture anywhere: the common background with the drawn title.
     Pin(skin + " background nowhere/body", HashPicture(Load("nowhere", "body", "NOWHERE").get()));

@@ -5,36 +5,16 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
+#include <new>
 
-void ResetSpine(CMainMenuApp* app) {
-  if (app->bootThread != nullptr) SDL_WaitThread(app->bootThread, nullptr);
-  app->bootThread = nullptr;
-  app->buttonReleased = 1;
-  std::memset(app->axisState, BTN_NONE, sizeof(app->axisState));
-  app->heldButton = 0;
-  app->nextRepeat = 0;
-  app->swapReverse = false;
-  app->timerInterval = 0;
-  app->timerDue = 0;
-  app->lastMovieView = VIEW_MOVIE;
-  app->lastMusicView = VIEW_MUSIC;
-  app->lastPhotoView = VIEW_PHOTO;
-  app->lastEBookView = VIEW_EBOOK;
-  app->previousViewMode = VIEW_NONE;
-  app->currentViewMode = VIEW_MAIN;
-  app->currentView = nullptr;
-  app->cpuClock = -1;
-  app->bootThreadPending = true;
-  app->bootScript = false;
-  app->terminateEnabled = false;
-  app->startViewMode = VIEW_MAIN;
+void RenewApp() {
+  theApp.~CMainMenuApp();
+  new (&theApp) CMainMenuApp();
 }
 
 void AppTest::SetUp() {
   workdir = std::make_unique<CWorkdir>(Fixture());
-  theApp.ReadConfig();
-  ResetSpine(&theApp);
+  RenewApp();  // reads the settings of the new working directory, as at program start
   CFakeClock::Install();
   KeepOutput([] { theApp.SDL_Initialize(); });
   ASSERT_NE(theApp.screen, nullptr);
@@ -49,6 +29,11 @@ void AppTest::TearDown() {
   KeepOutput([] { theApp.SDL_Exitialize(-1); });
   CFakeClock::Uninstall();
   workdir.reset();
+}
+
+void AppTest::Restart() {
+  AppTest::TearDown();
+  AppTest::SetUp();
 }
 
 void AppTest::UseSpy() {

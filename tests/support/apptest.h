@@ -12,10 +12,10 @@
 #include "support/spyview.h"
 #include "support/workdir.h"
 
-// Each test gets a fresh working directory (a copy of Fixture()), the settings
-// read from it, SDL started with the dummy video driver, the skin it names loaded, the fake clock,
-// and the spine state of a freshly constructed application. Events pushed with the helpers go
-// through the real MsgTurn.
+// Each test gets a fresh working directory (a copy of Fixture()), a freshly constructed application
+// object that has read the settings there, SDL started with the dummy video driver, the skin the
+// settings name loaded, and the fake clock. Events pushed with the helpers go through the real
+// MsgTurn.
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -26,6 +26,8 @@ class AppTest : public ::testing::Test {
 
   // Makes `spy` the current screen without a switch, so it receives what the loop passes on.
   void UseSpy();
+  // Shuts the application down and starts it again as SetUp does, in a fresh working directory.
+  void Restart();
 
   static void PushKey(SDLKey key, bool down, SDLMod mod = KMOD_NONE);
   static void PushButton(int joystick, int button, bool down);
@@ -55,5 +57,6 @@ class AppTest : public ::testing::Test {
   static void RestoreStream(int saved, int fd);
 };
 
-// Puts every spine member back to its value after construction.
-void ResetSpine(CMainMenuApp* app);
+// Destroys the application object and constructs it again in place, so it holds exactly what a
+// program start gives it. Only while SDL is shut down and no screen is current.
+void RenewApp();

@@ -104,8 +104,8 @@ TEST_P(FontDisplayTest, TextLightsOnlyItsGlyphCells) {
       const Uint32 value = PixelAt(surface.get(), x, y);
       if (value == kBackground) continue;
       EXPECT_EQ(value, white) << x << "," << y;
-      const bool in_a = x >= 11 && x <= 15, in_b = x >= 17 && x <= 21;
-      EXPECT_TRUE((in_a || in_b) && y >= 20 && y <= 29) << x << "," << y;
+      const bool inA = x >= 11 && x <= 15, inB = x >= 17 && x <= 21;
+      EXPECT_TRUE((inA || inB) && y >= 20 && y <= 29) << x << "," << y;
       ++lit;
     }
   }

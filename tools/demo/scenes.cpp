@@ -196,15 +196,15 @@ void Robot(Canvas& c, float x, float y, float s, bool waving) {
 
 void Kite(Canvas& c, float x, float y, float s, float angle) {
   const float ca = std::cos(angle), sa = std::sin(angle);
-  auto P = [&](float u, float v, std::vector<float>& out) {
+  auto point = [&](float u, float v, std::vector<float>& out) {
     out.push_back(x + (u * ca - v * sa) * s);
     out.push_back(y + (u * sa + v * ca) * s);
   };
   std::vector<float> pts;
-  P(0, -1, pts);
-  P(0.6f, -0.2f, pts);
-  P(0, 1, pts);
-  P(-0.6f, -0.2f, pts);
+  point(0, -1, pts);
+  point(0.6f, -0.2f, pts);
+  point(0, 1, pts);
+  point(-0.6f, -0.2f, pts);
   c.Fill(x - s, y - s, x + s, y + s, Polygon(pts),
          VGradient(y - s, Hex(0xF2AE45), y + s, Hex(0xF0655A)));
   c.Fill(x - s, y - s, x + s, y + s, Segment(pts[0], pts[1], pts[4], pts[5], s * 0.03f),

@@ -185,9 +185,9 @@ Sdf Arc(float cx, float cy, float r, float hw, float a0, float a1) {
   return [=](float x, float y) {
     float a = std::atan2(y - cy, x - cx);
     // Bring the angle into [a0, a0 + 2 pi).
-    const float two_pi = 6.28318530718f;
-    while (a < a0) a += two_pi;
-    while (a >= a0 + two_pi) a -= two_pi;
+    const float twoPi = 6.28318530718f;
+    while (a < a0) a += twoPi;
+    while (a >= a0 + twoPi) a -= twoPi;
     if (a <= a1) return std::fabs(std::hypot(x - cx, y - cy) - r) - hw;
     const float d0 = std::hypot(x - (cx + r * std::cos(a0)), y - (cy + r * std::sin(a0)));
     const float d1 = std::hypot(x - (cx + r * std::cos(a1)), y - (cy + r * std::sin(a1)));
