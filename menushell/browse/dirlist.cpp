@@ -16,6 +16,7 @@
 
 #include "core/mainmenuapp.h"
 #include "platform/inifile.h"
+#include "skin/skinfiles.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ int folder_vqu_select(const struct dirent* entry) { return KeepFolderOr(entry, {
 
 int folder_ttf_select(const struct dirent* entry) { return KeepFolderOr(entry, {".ttf"}); }
 
-int skin_select(const struct dirent* entry) { return KeepFolderOr(entry, {".vqs"}); }
+int skin_select(const struct dirent* entry) { return KeepFolderOr(entry, {skinPackageExtension}); }
 
 int CDirList::GetDirInfo(SDirInfomation* info, const char* path, SeletMode mode) {
   if (strncmp(path, "/mnt/nand", 9) == 0) {

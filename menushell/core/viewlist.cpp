@@ -7,9 +7,9 @@
 #include "core/mainmenuapp.h"
 
 #define TOVI_VIEW_ROW(id, type, member, option, category, background, title, section) \
-  {id,       [](CMainMenuApp& app) -> CView& { return app.member; },               \
-   option,   category,                                                             \
-   background, title,                                                              \
+  {id,         [](CMainMenuApp& app) -> CView& { return app.member; },                                   \
+   option,     category,                                                              \
+   background, title,                                                                 \
    section},
 const SViewRow viewList[kViewCount] = {TOVI_VIEW_LIST(TOVI_VIEW_ROW)};
 #undef TOVI_VIEW_ROW

@@ -5,19 +5,21 @@
 #include <SDL_image.h>
 #include <sys/stat.h>
 
+const char skinPackageExtension[] = ".vqs";
 const char* const pictureExtensionList[6] = {"gif", "png", "jpg", "jpeg", "bmp", "pcx"};
 
 namespace {
 
 const char kSkinFolder[] = "./skin/";
-const char kPackageExtension[] = ".vqs";
 const char kDefaultFolder[] = "./root/image/img";
 
 }  // namespace
 
 std::string SkinPath(const std::string& skin) { return kSkinFolder + skin; }
 
-std::string SkinExportPath(const std::string& skin) { return SkinPath(skin) + kPackageExtension; }
+std::string SkinExportPath(const std::string& skin) {
+  return SkinPath(skin) + skinPackageExtension;
+}
 
 std::string SkinPicturePath(const std::string& skin, const char* category, const char* name,
                             const char* extension) {

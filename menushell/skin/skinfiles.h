@@ -7,6 +7,8 @@
 
 #include "core/surface.h"
 
+// The extension of a skin package file.
+extern const char skinPackageExtension[];
 // Picture file types of a skin folder, in the order they are tried; the first that decodes wins.
 extern const char* const pictureExtensionList[6];
 
