@@ -67,7 +67,9 @@ class CMainMenuApp {
 
   // Settings and device services.
   void ReadConfig();
-  void ApplyConfig(bool save);
+  // With `save`, reloads the skin and writes every setting to root/common.ini; then applies the
+  // mixer settings. False when the save did not reach the file, which then holds what it held.
+  bool ApplyConfig(bool save);
   void PlaySound(SoundType sound);
   void ReadSerial(unsigned char* out);
   void Mount(int storage);

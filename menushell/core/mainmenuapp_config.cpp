@@ -78,7 +78,8 @@ void CMainMenuApp::ReadConfig() {
   INI_Close();
 }
 
-void CMainMenuApp::ApplyConfig(bool save) {
+bool CMainMenuApp::ApplyConfig(bool save) {
+  bool saved = true;
   if (save) {
     SkinLoad();
     const SConfig& c = config;
@@ -104,10 +105,11 @@ void CMainMenuApp::ApplyConfig(bool save) {
     if (c.skinUse) INI_WriteText("skin", "name", c.skinName.c_str());
     INI_WriteInt("skin", "effect", c.skinEffect);
     INI_WriteText("main", "charset", c.charset.c_str());
-    INI_Close();
+    saved = INI_Close();
     sync();
   }
   ApplyMixer();
+  return saved;
 }
 
 void CMainMenuApp::ApplyMixer() {

@@ -85,6 +85,24 @@ int CreateTemporary(const std::string& target, std::string& name) {
   return -1;
 }
 
+// The file a path finally names, following symbolic links (also to a file not made yet), so a
+// save replaces the linked file and keeps the link. False for a loop of links.
+bool FinalTarget(const std::string& path, std::string* target) {
+  *target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat status;
+    if (lstat(target->c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+    std::string link(static_cast<size_t>(status.st_size > 0 ? status.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t length = readlink(target->c_str(), link.data(), link.size());
+    if (length < 0 || static_cast<size_t>(length) >= link.size()) return false;
+    link.resize(static_cast<size_t>(length));
+    const size_t slash = target->rfind('/');
+    if (link[0] != '/' && slash != std::string::npos) link = target->substr(0, slash + 1) + link;
+    *target = link;
+  }
+  return false;
+}
+
 // Makes the rename itself survive a power cut; failure only costs that durability.
 void SyncFolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -325,24 +343,32 @@ void CIniFile::WriteText(const char* section, const char* key, const char* value
 bool CIniFile::Commit() {
   if (!dirty_) return true;
   if (path_.empty() || !writable_) return false;
+  std::string target;
+  if (!FinalTarget(path_, &target)) return false;
+
+  struct stat old;
+  const bool exists = stat(target.c_str(), &old) == 0;
+  // Replacing the file by a rename would ignore that it was made read-only.
+  if (exists &&
+      (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) {
+    return false;
+  }
 
   std::string temporary;
-  int fd = CreateTemporary(path_, temporary);
+  int fd = CreateTemporary(target, temporary);
   if (fd < 0) return false;
 
   bool ok = true;
-  struct stat old;
-  if (stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    ok = fchmod(fd, old.st_mode & 07777) == 0;
+  if (exists) ok = fchmod(fd, old.st_mode & 07777) == 0;
   ok = ok && WriteAll(fd, Serialise());
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  ok = ok && rename(temporary.c_str(), path_.c_str()) == 0;
+  ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
     unlink(temporary.c_str());
     return false;
   }
-  SyncFolderOf(path_);
+  SyncFolderOf(target);
   dirty_ = false;
   return true;
 }
@@ -410,10 +436,11 @@ void INI_WriteBool(const char* section, const char* key, int value) {
   INI_WriteText(section, key, value != 0 ? "1" : "0");
 }
 
-void INI_Close() {
+bool INI_Close() {
   CurrentFile& current = Current();
-  if (!current.open) return;
-  current.file.Commit();
+  if (!current.open) return true;
+  const bool written = current.file.Commit();
   current.file.Clear();
   current.open = false;
+  return written;
 }

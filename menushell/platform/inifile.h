@@ -25,8 +25,9 @@ class CIniFile {
   void WriteText(const char* section, const char* key, const char* value);
 
   // Writes the held text over the loaded file when something was written: into a temporary file
-  // beside it, then renamed over it, so a crash leaves either the old or the new file. Returns
-  // false when the file was not replaced; it is then exactly as before.
+  // beside it, then renamed over it, so a crash leaves either the old or the new file. A symbolic
+  // link is written through to the file it names, and a file nobody may write is left alone.
+  // Returns false when the file was not replaced; it is then exactly as before.
   bool Commit();
 
  private:
@@ -63,4 +64,6 @@ int INI_ReadBool(const char* section, const char* key, int def);
 void INI_WriteText(const char* section, const char* key, const char* value);
 void INI_WriteInt(const char* section, const char* key, int value);
 void INI_WriteBool(const char* section, const char* key, int value);
-void INI_Close();  // writes the file back only when values were written
+// Writes the file back only when values were written; false when that write failed (the file is
+// then as it was before the open).
+bool INI_Close();

@@ -167,11 +167,11 @@ TEST_F(ConfigTest, InterruptedSaveKeepsThePreviousFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit = {16, 16};
     setrlimit(RLIMIT_FSIZE, &limit);
-    theApp.ApplyConfig(true);
-    std::_Exit(0);
+    std::_Exit(theApp.ApplyConfig(true) ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);  // the save reported failure
   EXPECT_EQ(dir.Read("root/common.ini"), before);
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path() + "/root")) {
@@ -179,6 +179,63 @@ TEST_F(ConfigTest, InterruptedSaveKeepsThePreviousFile) {
     ++files;
   }
   EXPECT_EQ(files, 1);
+}
+
+TEST_F(ConfigTest, ReadOnlySettingsAreLeftAlone) {
+  const std::string before = "[skin]\neffect=5\n";
+  dir.Write("root/common.ini", before);
+  std::filesystem::permissions("root/common.ini", std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::others_read);
+  theApp.ReadConfig();
+  theApp.config.skinEffect = 1;
+  EXPECT_FALSE(theApp.ApplyConfig(true));
+  EXPECT_EQ(dir.Read("root/common.ini"), before);
+  EXPECT_EQ(std::filesystem::status("root/common.ini").permissions() &
+                std::filesystem::perms::owner_write,
+            std::filesystem::perms::none);
+}
+
+TEST_F(ConfigTest, SaveThroughALinkReplacesItsTarget) {
+  const struct {
+    const char* name;
+    const char* link;  // what root/common.ini points at
+    const char* target;
+    bool exists;
+  } cases[] = {
+      {"relative link", "../settings/common.ini", "settings/common.ini", true},
+      {"link to a file not made yet", "../settings/new.ini", "settings/new.ini", false},
+      {"link to a link", "link2.ini", "settings/common.ini", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all("settings");
+    std::filesystem::remove("root/common.ini");
+    std::filesystem::remove("root/link2.ini");
+    std::filesystem::create_directories("settings");
+    if (c.exists) dir.Write(c.target, "[main]\ncharset=UTF-8\n");
+    std::filesystem::create_symlink("../settings/common.ini", "root/link2.ini");
+    std::filesystem::create_symlink(c.link, "root/common.ini");
+    theApp.ReadConfig();
+    EXPECT_EQ(theApp.config.charset, c.exists ? "UTF-8" : "UHC//IGNORE");
+    theApp.config.skinEffect = 4;
+    EXPECT_TRUE(theApp.ApplyConfig(true));
+    EXPECT_TRUE(std::filesystem::is_symlink("root/common.ini"));
+    EXPECT_NE(dir.Read(c.target).find("effect=4"), std::string::npos);
+    theApp.ReadConfig();
+    EXPECT_EQ(theApp.config.skinEffect, 4);
+  }
+}
+
+TEST_F(ConfigTest, SaveIntoAReadOnlyFolderIsReported) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+  dir.Write("root/common.ini", "[skin]\neffect=5\n");
+  theApp.ReadConfig();
+  std::filesystem::permissions(
+      "root", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_FALSE(theApp.ApplyConfig(true));
+  std::filesystem::permissions("root", std::filesystem::perms::owner_all);
+  EXPECT_EQ(dir.Read("root/common.ini"), "[skin]\neffect=5\n");
 }
 
 TEST_F(ConfigTest, SoundRequestsAndDevices) {
