@@ -5,7 +5,7 @@
 TOVI_PACKAGES=(
   build-essential cmake pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
-  libjpeg62-turbo-dev libpng-dev libfreetype-dev
+  libjpeg62-turbo-dev libpng-dev libfreetype-dev libgif-dev
   libgtest-dev libbenchmark-dev
   xfonts-efont-unicode fonts-dejavu-core
 )

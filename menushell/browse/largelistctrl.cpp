@@ -2,11 +2,10 @@
 // CLargeListCtrl: four 40-pixel rows with 32 x 32 program icons, for the launchers.
 #include "browse/largelistctrl.h"
 
-#include <SDL_image.h>
-
 #include <string>
 
 #include "core/mainmenuapp.h"
+#include "skin/picturefile.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ constexpr int kTextWidth = 252;
 SurfacePtr ProgramPicture(const std::string& folder, const std::string& name) {
   if (name.size() < 4) return nullptr;
   const std::string path = folder + "/" + name.substr(0, name.size() - 4) + ".png";
-  return SurfacePtr(IMG_Load(path.c_str()));
+  return LoadPictureFile(path);
 }
 
 }  // namespace

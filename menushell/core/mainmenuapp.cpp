@@ -2,7 +2,6 @@
 // CMainMenuApp: construction, SDL start-up and shutdown, screen switching.
 #include "core/mainmenuapp.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "core/menuapp.h"
 #include "core/winicon.h"
+#include "skin/picturefile.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 #include "tovi/tovi.h"
@@ -59,9 +59,9 @@ SDL_Surface* CMainMenuApp::SDL_Initialize() {
   SDL_EnableKeyRepeat(500, 30);
   SDL_WM_SetCaption("TOVI Theme Studio", nullptr);
 
-  if (const SurfacePtr icon{IMG_Load_RW(SDL_RWFromConstMem(winicon, size_winicon), 1)}) {
-    SDL_WM_SetIcon(icon.get(), nullptr);
-  }
+  SDL_RWops* iconStream = SDL_RWFromConstMem(winicon, size_winicon);
+  if (const SurfacePtr icon = DecodePicture(iconStream)) SDL_WM_SetIcon(icon.get(), nullptr);
+  if (iconStream != nullptr) SDL_RWclose(iconStream);
 
   audioOpen = false;
   pendingSound = 999;

@@ -34,7 +34,10 @@ struct SKIN_ITEM {
     file = found;
   }
   bool HasIndexEntry() const { return offset > kLastHeaderField; }
-  void Clear() { offset = 0; }
+  void Clear() {
+    offset = 0;
+    size = 0;
+  }
 };
 
 struct SSkinListRow {

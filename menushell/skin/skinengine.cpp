@@ -2,7 +2,6 @@
 // CSkinEngine: loading a skin, finding its pictures through the fallbacks, its colours.
 #include "skin/skinengine.h"
 
-#include <SDL_image.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "platform/inifile.h"
 #include "skin/dither.h"
+#include "skin/picturefile.h"
 #include "skin/skinexport.h"
 #include "skin/skinfiles.h"
 #include "skin/skinpackage.h"
@@ -21,6 +21,10 @@
 namespace {
 
 constexpr int kMaxDescriptionLines = 99;
+// What a skin.ini may ask of an icon menu; a value outside takes the nearest bound. A sheet has a
+// row per frame and the menu's timer runs at the delay, so neither may be absurd.
+constexpr int kMaxIconFrames = 99;
+constexpr int kMaxIconDelay = 60000;  // ms; 0 stops the animation
 // Drawn titles end at this column, 6 pixels per byte of the title.
 constexpr int kTitleRight = 308;
 constexpr int kTitleTop = 10;
@@ -38,22 +42,12 @@ void ReadAnimation(const char* section, SMenuAnimation* animation) {
   char key[16];
   for (int i = 0; i < 8; ++i) {
     std::snprintf(key, sizeof(key), "icon%02dframe", i + 1);
-    animation->frames[i] = INI_ReadInt(section, key, 1);
+    animation->frames[i] = std::clamp(INI_ReadInt(section, key, 1), 1, kMaxIconFrames);
     animation->maxFrames = std::max(animation->maxFrames, animation->frames[i]);
     std::snprintf(key, sizeof(key), "icon%02dloop", i + 1);
     animation->loops[i] = INI_ReadInt(section, key, 0);
   }
-  animation->delay = INI_ReadInt(section, "icondelay", 300);
-}
-
-SurfacePtr LoadFromPackage(const std::string& package, int32_t offset) {
-  SDL_RWops* stream = SDL_RWFromFile(package.c_str(), "rb");
-  if (stream == nullptr) return nullptr;
-  if (SDL_RWseek(stream, offset, RW_SEEK_SET) != offset) {
-    SDL_RWclose(stream);
-    return nullptr;
-  }
-  return SurfacePtr(IMG_Load_RW(stream, 1));
+  animation->delay = std::clamp(INI_ReadInt(section, "icondelay", 300), 0, kMaxIconDelay);
 }
 
 // A black 320 x 240 canvas with bytes red, green, blue in this order.
@@ -88,8 +82,13 @@ void CSkinEngine::Reset() {
   creditsAuthor = "Lumbrook Holdings";
   creditsModifier.clear();
   creditsDescription.assign(1, "TOVI Default Skin");
+  // Every item, also those a package named outside the catalogue: an offset kept from another
+  // package would decode this one's bytes at a place that means nothing in it.
+  for (auto& [category, names] : items) {
+    for (auto& [name, item] : names) item.Clear();
+  }
   for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
-    Item(row->category, row->name).Clear();
+    Item(row->category, row->name);
   }
   for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
     colors[row->category][row->name] = row->color;
@@ -226,7 +225,7 @@ SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name) {
   if (!config_.skinUse) return nullptr;
   SurfacePtr picture;
   const SKIN_ITEM& item = Item(category, name);
-  if (item.HasOwnData()) picture = LoadFromPackage(SkinPath(config_.skinName), item.offset);
+  if (item.HasOwnData()) picture = LoadPictureAt(SkinPath(config_.skinName), item.offset);
   if (picture == nullptr) picture = LoadSkinPicture(config_.skinName, category, name);
   return picture;
 }

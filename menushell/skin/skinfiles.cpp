@@ -2,8 +2,9 @@
 // Where a skin's files are and in which order they are tried.
 #include "skin/skinfiles.h"
 
-#include <SDL_image.h>
 #include <sys/stat.h>
+
+#include "skin/picturefile.h"
 
 const char skinPackageExtension[] = ".vqs";
 const char* const pictureExtensionList[6] = {"gif", "png", "jpg", "jpeg", "bmp", "pcx"};
@@ -38,7 +39,7 @@ SurfacePtr LoadSkinPicture(const std::string& skin, const char* category, const 
                            std::string* path) {
   for (const char* extension : pictureExtensionList) {
     const std::string file = SkinPicturePath(skin, category, name, extension);
-    if (SurfacePtr picture{IMG_Load(file.c_str())}) {
+    if (SurfacePtr picture = LoadPictureFile(file)) {
       if (path != nullptr) *path = file;
       return picture;
     }
@@ -47,7 +48,7 @@ SurfacePtr LoadSkinPicture(const std::string& skin, const char* category, const 
 }
 
 SurfacePtr LoadDefaultPicture(const char* category, const char* name) {
-  return SurfacePtr(IMG_Load(DefaultPicturePath(category, name).c_str()));
+  return LoadPictureFile(DefaultPicturePath(category, name));
 }
 
 bool PathExists(const std::string& path) {

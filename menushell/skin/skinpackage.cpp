@@ -39,6 +39,7 @@ bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries) {
   }
   size_t at = 0;
   auto readText = [&](std::string* text) {
+    if (at >= index.size()) return false;
     const void* zero = std::memchr(index.data() + at, 0, index.size() - at);
     if (zero == nullptr) return false;
     const size_t length = static_cast<const uint8_t*>(zero) - (index.data() + at);

@@ -1,9 +1,11 @@
 // TOVI Theme Studio
 // SkinTest: the application headless in a copy of the "theme" fixture (default pictures and the
-// folder skin "Blue"), with helpers to pick a skin and read picture pixels.
+// folder skin "Blue"), with helpers to pick a skin, build packages and read picture pixels.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/apptest.h"
 
@@ -17,3 +19,17 @@ class SkinTest : public AppTest {
   // Red, green and blue of pixel (x, y) of `picture` as 0xRRGGBB.
   static uint32_t Rgb(SDL_Surface* picture, int x, int y);
 };
+
+// `value` as 4 bytes, least significant first.
+std::string Le(uint32_t value);
+// A text field of a package index: the text and 1 to 4 zero bytes up to a multiple of 4.
+std::string Field(const std::string& text);
+
+struct SEntry {
+  std::string category, name, data;
+};
+// A package built by the rules of the format, independently of the program's writer.
+std::string MakePackage(const std::vector<SEntry>& entries);
+
+// The bytes of every pixel row of `picture`, without padding; empty for no picture.
+std::vector<uint8_t> PixelBytes(SDL_Surface* picture);

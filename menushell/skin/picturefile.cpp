@@ -1,0 +1,360 @@
+// TOVI Theme Studio
+// Picture files: vetting by content and size, then decoding by the decoder of the type alone.
+#include "skin/picturefile.h"
+
+#include <SDL_image.h>
+#include <gif_lib.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Reads a picture's header fields from a stream; every read says whether the bytes were there.
+class CHeaderReader {
+ public:
+  explicit CHeaderReader(SDL_RWops* stream) : stream_(stream) {}
+
+  bool Bytes(void* out, int count) {
+    return count == 0 || SDL_RWread(stream_, out, 1, count) == count;
+  }
+  bool Byte(uint8_t* value) { return Bytes(value, 1); }
+  bool Skip(int count) { return SDL_RWseek(stream_, count, RW_SEEK_CUR) >= 0; }
+  // GIF data sub-blocks up to and including the empty one that ends them.
+  bool SkipSubBlocks() {
+    for (uint8_t length; Byte(&length);) {
+      if (length == 0) return true;
+      if (!Skip(length)) return false;
+    }
+    return false;
+  }
+
+ private:
+  SDL_RWops* stream_;
+};
+
+uint16_t Le16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | bytes[1] << 8); }
+uint16_t Be16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] << 8 | bytes[1]); }
+uint32_t Le32(const uint8_t* bytes) {
+  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+uint32_t Be32(const uint8_t* bytes) {
+  return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+// Records why a picture is refused; always false, so checks can return it.
+bool Refuse(std::string* problem, const std::string& why) {
+  if (problem != nullptr) *problem = why;
+  return false;
+}
+
+bool WithinLimits(long width, long height, std::string* problem) {
+  if (width <= 0 || height <= 0) return Refuse(problem, "the picture has no pixels");
+  if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
+    return Refuse(problem, std::to_string(width) + " x " + std::to_string(height) +
+                               " is larger than a picture may be (" +
+                               std::to_string(kMaxPictureSide) + " pixels a side, " +
+                               std::to_string(kMaxPicturePixels) + " pixels in all)");
+  }
+  return true;
+}
+
+int ColourTableBytes(uint8_t packed) { return 3 << ((packed & 0x07) + 1); }
+
+// The GIF structure giflib is handed: header, logical screen, extensions, and the first image
+// with its colour table, LZW code size and data sub-blocks, the image inside the screen.
+bool VetGif(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+  uint8_t header[13];
+  if (!reader->Bytes(header, sizeof(header))) return Refuse(problem, "the GIF header is cut short");
+  const int screen_width = Le16(header + 6), screen_height = Le16(header + 8);
+  if (!WithinLimits(screen_width, screen_height, problem)) return false;
+  const bool global_table = (header[10] & 0x80) != 0;
+  if (global_table && !reader->Skip(ColourTableBytes(header[10]))) {
+    return Refuse(problem, "the GIF colour table is cut short");
+  }
+  for (;;) {
+    uint8_t block;
+    if (!reader->Byte(&block)) return Refuse(problem, "the GIF ends before its first image");
+    if (block == 0x21) {
+      uint8_t label;
+      if (!reader->Byte(&label) || !reader->SkipSubBlocks()) {
+        return Refuse(problem, "a GIF extension is cut short");
+      }
+      continue;
+    }
+    if (block == 0x3B) return Refuse(problem, "the GIF holds no image");
+    if (block != 0x2C) return Refuse(problem, "the GIF holds a block of an unknown kind");
+
+    uint8_t image[9];
+    if (!reader->Bytes(image, sizeof(image))) return Refuse(problem, "a GIF image is cut short");
+    const int left = Le16(image), top = Le16(image + 2);
+    const int width = Le16(image + 4), height = Le16(image + 6);
+    if (!WithinLimits(width, height, problem)) return false;
+    if (left + width > screen_width || top + height > screen_height) {
+      return Refuse(problem, "the GIF image lies outside its logical screen");
+    }
+    const bool local_table = (image[8] & 0x80) != 0;
+    if (local_table && !reader->Skip(ColourTableBytes(image[8]))) {
+      return Refuse(problem, "the GIF colour table is cut short");
+    }
+    if (!local_table && !global_table) return Refuse(problem, "the GIF has no colour table");
+    uint8_t code_size;
+    if (!reader->Byte(&code_size) || code_size < 2 || code_size > 8) {
+      return Refuse(problem, "the GIF image has an LZW code size outside 2 to 8");
+    }
+    if (!reader->SkipSubBlocks()) return Refuse(problem, "the GIF image data is cut short");
+    *info = {PictureType::Gif, width, height};
+    return true;
+  }
+}
+
+bool VetPng(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+  uint8_t header[24];  // signature, then the IHDR chunk's length, type, width and height
+  if (!reader->Bytes(header, sizeof(header)) || Be32(header + 8) != 13 ||
+      std::memcmp(header + 12, "IHDR", 4) != 0) {
+    return Refuse(problem, "the PNG does not start with its header chunk");
+  }
+  const uint32_t width = Be32(header + 16), height = Be32(header + 20);
+  if (width > INT32_MAX || height > INT32_MAX) return WithinLimits(INT32_MAX, 1, problem);
+  if (!WithinLimits(width, height, problem)) return false;
+  *info = {PictureType::Png, static_cast<int>(width), static_cast<int>(height)};
+  return true;
+}
+
+// Walks the markers up to the frame header, which holds the size.
+bool VetJpeg(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+  uint8_t start[2];
+  if (!reader->Bytes(start, 2)) return Refuse(problem, "the JPEG is cut short");
+  for (;;) {
+    uint8_t marker;
+    if (!reader->Byte(&marker) || marker != 0xFF) {
+      return Refuse(problem, "the JPEG ends or breaks before its frame header");
+    }
+    do {
+      if (!reader->Byte(&marker)) return Refuse(problem, "the JPEG is cut short");
+    } while (marker == 0xFF);
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length follows
+    if (marker == 0xD9 || marker == 0xDA) return Refuse(problem, "the JPEG has no frame header");
+    uint8_t length[2];
+    if (!reader->Bytes(length, 2) || Be16(length) < 2)
+      return Refuse(problem, "a JPEG segment is broken");
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (!frame) {
+      if (!reader->Skip(Be16(length) - 2)) return Refuse(problem, "a JPEG segment is cut short");
+      continue;
+    }
+    uint8_t size[5];  // precision, height, width
+    if (Be16(length) < 2 + 5 || !reader->Bytes(size, sizeof(size))) {
+      return Refuse(problem, "the JPEG frame header is cut short");
+    }
+    const int height = Be16(size + 1), width = Be16(size + 3);
+    if (!WithinLimits(width, height, problem)) return false;
+    *info = {PictureType::Jpeg, width, height};
+    return true;
+  }
+}
+
+bool VetBmp(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+  uint8_t header[30];  // file header, info header size, then the core of every info header kind
+  if (!reader->Bytes(header, 18)) return Refuse(problem, "the BMP header is cut short");
+  const uint32_t info_size = Le32(header + 14);
+  long width, height;
+  int planes, bits;
+  if (info_size == 12) {
+    if (!reader->Bytes(header + 18, 8)) return Refuse(problem, "the BMP header is cut short");
+    width = Le16(header + 18);
+    height = Le16(header + 20);
+    planes = Le16(header + 22);
+    bits = Le16(header + 24);
+  } else if (info_size >= 40 && info_size <= 124) {
+    if (!reader->Bytes(header + 18, 12)) return Refuse(problem, "the BMP header is cut short");
+    width = static_cast<int32_t>(Le32(header + 18));
+    height = static_cast<int32_t>(Le32(header + 22));
+    height = height < 0 ? -height : height;  // top-down rows
+    planes = Le16(header + 26);
+    bits = Le16(header + 28);
+  } else {
+    return Refuse(problem, "the BMP has an information header of an unknown kind");
+  }
+  if (planes != 1 ||
+      (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
+    return Refuse(problem, "the BMP has a pixel layout of an unknown kind");
+  }
+  if (!WithinLimits(width, height, problem)) return false;
+  *info = {PictureType::Bmp, static_cast<int>(width), static_cast<int>(height)};
+  return true;
+}
+
+bool VetPcx(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+  uint8_t header[128];
+  if (!reader->Bytes(header, sizeof(header))) return Refuse(problem, "the PCX header is cut short");
+  const int bits = header[3], planes = header[65];
+  const long width = static_cast<long>(Le16(header + 8)) - Le16(header + 4) + 1;
+  const long height = static_cast<long>(Le16(header + 10)) - Le16(header + 6) + 1;
+  const long line = Le16(header + 66);
+  if (header[2] != 1) return Refuse(problem, "the PCX is not run-length encoded");
+  const bool known =
+      (bits == 1 && planes >= 1 && planes <= 4) || (bits == 8 && (planes == 1 || planes == 3));
+  if (!known) return Refuse(problem, "the PCX has a pixel layout of an unknown kind");
+  if (!WithinLimits(width, height, problem)) return false;
+  if (line < (width * bits + 7) / 8)
+    return Refuse(problem, "the PCX rows are shorter than its width");
+  *info = {PictureType::Pcx, static_cast<int>(width), static_cast<int>(height)};
+  return true;
+}
+
+// giflib reads through the SDL stream it is handed.
+int ReadGif(GifFileType* gif, GifByteType* out, int count) {
+  return SDL_RWread(static_cast<SDL_RWops*>(gif->UserData), out, 1, count);
+}
+
+struct SGifClose {
+  void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+
+// The first image of a GIF as an 8-bit surface with its colour table, and the transparent index
+// of the graphic control block before it as the colour key.
+SurfacePtr DecodeGif(SDL_RWops* stream) {
+  int error = 0;
+  const std::unique_ptr<GifFileType, SGifClose> gif(DGifOpen(stream, ReadGif, &error));
+  if (gif == nullptr) return nullptr;
+  int transparent = -1;
+  for (;;) {
+    GifRecordType record;
+    if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return nullptr;
+    if (record == EXTENSION_RECORD_TYPE) {
+      int code;
+      GifByteType* data = nullptr;
+      if (DGifGetExtension(gif.get(), &code, &data) == GIF_ERROR) return nullptr;
+      if (code == GRAPHICS_EXT_FUNC_CODE && data != nullptr && data[0] >= 4) {
+        transparent = (data[1] & 0x01) != 0 ? data[4] : -1;
+      }
+      while (data != nullptr) {
+        if (DGifGetExtensionNext(gif.get(), &data) == GIF_ERROR) return nullptr;
+      }
+      continue;
+    }
+    if (record != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif.get()) == GIF_ERROR) {
+      return nullptr;
+    }
+    break;
+  }
+  const GifImageDesc& image = gif->Image;
+  const ColorMapObject* colours = image.ColorMap != nullptr ? image.ColorMap : gif->SColorMap;
+  if (colours == nullptr) return nullptr;
+  SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, image.Width, image.Height, 8, 0, 0, 0, 0));
+  if (picture == nullptr) return nullptr;
+  SDL_Color palette[256];
+  const int count = colours->ColorCount < 256 ? colours->ColorCount : 256;
+  for (int i = 0; i < count; ++i) {
+    palette[i] = {colours->Colors[i].Red, colours->Colors[i].Green, colours->Colors[i].Blue, 0};
+  }
+  SDL_SetColors(picture.get(), palette, 0, count);
+  // Interlaced rows come in four passes: every 8th from 0, every 8th from 4, every 4th from 2,
+  // every 2nd from 1.
+  static const int passStart[4] = {0, 4, 2, 1};
+  static const int passStep[4] = {8, 8, 4, 2};
+  const int passes = image.Interlace ? 4 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int step = image.Interlace ? passStep[pass] : 1;
+    for (int y = image.Interlace ? passStart[pass] : 0; y < image.Height; y += step) {
+      auto* row = static_cast<GifPixelType*>(picture->pixels) + y * picture->pitch;
+      if (DGifGetLine(gif.get(), row, image.Width) == GIF_ERROR) return nullptr;
+    }
+  }
+  if (transparent >= 0) SDL_SetColorKey(picture.get(), SDL_SRCCOLORKEY, transparent);
+  return picture;
+}
+
+}  // namespace
+
+const char* PictureTypeName(PictureType type) {
+  switch (type) {
+    case PictureType::Gif:
+      return "GIF";
+    case PictureType::Png:
+      return "PNG";
+    case PictureType::Jpeg:
+      return "JPEG";
+    case PictureType::Bmp:
+      return "BMP";
+    case PictureType::Pcx:
+      return "PCX";
+  }
+  return "?";
+}
+
+bool VetPicture(SDL_RWops* stream, SPictureInfo* info, std::string* problem) {
+  if (stream == nullptr) return Refuse(problem, "the file cannot be read");
+  const Sint64 start = SDL_RWtell(stream);
+  uint8_t magic[8] = {};
+  const int got = SDL_RWread(stream, magic, 1, sizeof(magic));
+  if (got <= 0 || SDL_RWseek(stream, start, RW_SEEK_SET) != start) {
+    return Refuse(problem, "the file is empty or cannot be read");
+  }
+  CHeaderReader reader(stream);
+  bool vetted;
+  if (got >= 6 && (std::memcmp(magic, "GIF87a", 6) == 0 || std::memcmp(magic, "GIF89a", 6) == 0)) {
+    vetted = VetGif(&reader, info, problem);
+  } else if (got >= 8 && std::memcmp(magic, "\x89PNG\r\n\x1a\n", 8) == 0) {
+    vetted = VetPng(&reader, info, problem);
+  } else if (got >= 3 && magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF) {
+    vetted = VetJpeg(&reader, info, problem);
+  } else if (got >= 2 && magic[0] == 'B' && magic[1] == 'M') {
+    vetted = VetBmp(&reader, info, problem);
+  } else if (magic[0] == 0x0A && got >= 2 && magic[1] <= 5) {
+    vetted = VetPcx(&reader, info, problem);
+  } else {
+    vetted = Refuse(problem, "not a GIF, PNG, JPEG, BMP or PCX picture");
+  }
+  SDL_RWseek(stream, start, RW_SEEK_SET);
+  return vetted;
+}
+
+SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem) {
+  SPictureInfo info;
+  if (!VetPicture(stream, &info, problem)) return nullptr;
+  SurfacePtr picture;
+  switch (info.type) {
+    case PictureType::Gif:
+      picture = DecodeGif(stream);
+      break;
+    case PictureType::Png:
+      picture.reset(IMG_LoadPNG_RW(stream));
+      break;
+    case PictureType::Jpeg:
+      picture.reset(IMG_LoadJPG_RW(stream));
+      break;
+    case PictureType::Bmp:
+      picture.reset(IMG_LoadBMP_RW(stream));
+      break;
+    case PictureType::Pcx:
+      picture.reset(IMG_LoadPCX_RW(stream));
+      break;
+  }
+  if (picture == nullptr) {
+    Refuse(problem, std::string("the ") + PictureTypeName(info.type) + " does not decode");
+  }
+  return picture;
+}
+
+SurfacePtr LoadPictureFile(const std::string& path, std::string* problem) {
+  return LoadPictureAt(path, 0, problem);
+}
+
+SurfacePtr LoadPictureAt(const std::string& path, long offset, std::string* problem) {
+  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+  if (stream == nullptr) {
+    Refuse(problem, "the file cannot be opened");
+    return nullptr;
+  }
+  SurfacePtr picture;
+  if (SDL_RWseek(stream, offset, RW_SEEK_SET) == offset) {
+    picture = DecodePicture(stream, problem);
+  } else {
+    Refuse(problem, "the file is shorter than the offset of the picture");
+  }
+  SDL_RWclose(stream);
+  return picture;
+}

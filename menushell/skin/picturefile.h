@@ -1,0 +1,41 @@
+// TOVI Theme Studio
+// Picture files from skins and storage: each is vetted before a decoder sees it — its type told
+// by its content, its size within the limits below, and for GIF the whole structure up to the
+// first image — and then decoded by the decoder of that type alone. GIF is decoded with giflib,
+// since SDL_image's own GIF decoder crashes or hangs on a few bytes of hostile input.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "core/surface.h"
+
+// The largest picture accepted: generous for any skin (the largest default is 608 x 168), far
+// below what would cost hundreds of megabytes to decode.
+constexpr int kMaxPictureSide = 4096;
+constexpr long kMaxPicturePixels = 2048L * 2048;
+
+enum class PictureType { Gif, Png, Jpeg, Bmp, Pcx };
+
+// What vetting found out about a picture.
+struct SPictureInfo {
+  PictureType type = PictureType::Png;
+  int width = 0;
+  int height = 0;
+};
+
+// Checks the picture that starts at the stream's position and leaves the stream there. False for
+// anything the decoders should not see, with the reason in `problem` when given.
+bool VetPicture(SDL_RWops* stream, SPictureInfo* info, std::string* problem = nullptr);
+
+// Vets, then decodes the picture at the stream's position; null when refused or undecodable. The
+// stream stays open and its position is left anywhere.
+SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem = nullptr);
+// The picture file at `path`.
+SurfacePtr LoadPictureFile(const std::string& path, std::string* problem = nullptr);
+// The picture stored at byte `offset` of the file at `path` (an item of a skin package).
+SurfacePtr LoadPictureAt(const std::string& path, long offset, std::string* problem = nullptr);
+
+// The names of the types, for messages.
+const char* PictureTypeName(PictureType type);
