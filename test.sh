@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # TOVI Theme Studio
 # Installs what is missing, checks the layout of the sources with clang-format, builds, and runs
-# the whole suite twice: in the normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer
-# build. Exits non-zero on any failure.
+# the whole suite twice: in the normal build (GCC) and in an AddressSanitizer +
+# UndefinedBehaviorSanitizer build made with clang. Exits non-zero on any failure.
 set -uo pipefail
 TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$TOVI_TOP/tools/common.sh"
@@ -20,8 +20,14 @@ else
   status=1
 fi
 
-echo "== sanitizer build (address, undefined)"
-if tovi_build "$TOVI_TOP/build-asan" -DTOVI_SANITIZE=ON -DTOVI_BUILD_BENCH=OFF; then
+echo "== sanitizer build (address, undefined), with clang"
+# A build folder configured for another compiler is made anew.
+if [ -f "$TOVI_TOP/build-asan/CMakeCache.txt" ] &&
+  ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$TOVI_TOP/build-asan/CMakeCache.txt"; then
+  rm -rf "$TOVI_TOP/build-asan"
+fi
+if tovi_build "$TOVI_TOP/build-asan" -DTOVI_SANITIZE=ON -DTOVI_BUILD_BENCH=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++; then
   ctest --test-dir "$TOVI_TOP/build-asan" --output-on-failure -j "$(nproc)" || status=1
 else
   status=1

@@ -10,8 +10,9 @@ TOVI_PACKAGES=(
   xfonts-efont-unicode fonts-dejavu-core
 )
 
-# What only the test command needs besides them.
-TOVI_TEST_PACKAGES=(clang-format)
+# What only the test command needs besides them: the layout check, and clang with its sanitizer
+# runtime for the sanitizer build (so every change is built by both compilers).
+TOVI_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev)
 
 # tovi_ensure_packages [more packages...]: installs whichever of the project's packages (and the
 # ones named) are missing; apt-get update runs once, only then.

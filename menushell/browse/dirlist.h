@@ -7,8 +7,9 @@
 
 struct dirent;
 
-// Which names a listing keeps; the value also picks the filter below.
-enum SeletMode {
+// Which names a listing keeps; the value also picks the filter below. Any int is a valid value:
+// one outside the table keeps nothing.
+enum SeletMode : int {
   SELECT_FILE = 0,         // file_select: every name that is not a folder
   SELECT_FOLDER = 1,       // folder_select: folders only
   SELECT_FOLDER_FILE = 2,  // folder_file_select: folders and every file (explorer)

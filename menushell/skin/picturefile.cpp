@@ -136,8 +136,9 @@ bool VetJpeg(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length follows
     if (marker == 0xD9 || marker == 0xDA) return Refuse(problem, "the JPEG has no frame header");
     uint8_t length[2];
-    if (!reader->Bytes(length, 2) || Be16(length) < 2)
+    if (!reader->Bytes(length, 2) || Be16(length) < 2) {
       return Refuse(problem, "a JPEG segment is broken");
+    }
     const bool frame =
         marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (!frame) {
@@ -189,17 +190,25 @@ bool VetBmp(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
 bool VetPcx(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
   uint8_t header[128];
   if (!reader->Bytes(header, sizeof(header))) return Refuse(problem, "the PCX header is cut short");
+  // SDL_image reads the window and the row length as signed 16-bit numbers.
   const int bits = header[3], planes = header[65];
-  const long width = static_cast<long>(Le16(header + 8)) - Le16(header + 4) + 1;
-  const long height = static_cast<long>(Le16(header + 10)) - Le16(header + 6) + 1;
-  const long line = Le16(header + 66);
+  const int left = static_cast<int16_t>(Le16(header + 4));
+  const int top = static_cast<int16_t>(Le16(header + 6));
+  const long width = static_cast<int16_t>(Le16(header + 8)) - left + 1;
+  const long height = static_cast<int16_t>(Le16(header + 10)) - top + 1;
+  const long line = static_cast<int16_t>(Le16(header + 66));
   if (header[2] != 1) return Refuse(problem, "the PCX is not run-length encoded");
+  if (left < 0 || top < 0) return Refuse(problem, "the PCX window starts before its origin");
   const bool known =
       (bits == 1 && planes >= 1 && planes <= 4) || (bits == 8 && (planes == 1 || planes == 3));
   if (!known) return Refuse(problem, "the PCX has a pixel layout of an unknown kind");
   if (!WithinLimits(width, height, problem)) return false;
-  if (line < (width * bits + 7) / 8)
+  if (line < (width * bits + 7) / 8) {
     return Refuse(problem, "the PCX rows are shorter than its width");
+  }
+  if (line > kMaxPictureSide + 1) {
+    return Refuse(problem, "the PCX rows are longer than a picture may be");
+  }
   *info = {PictureType::Pcx, static_cast<int>(width), static_cast<int>(height)};
   return true;
 }

@@ -89,6 +89,7 @@ const std::vector<SHostile>& HostileList() {
       {"BMP of 9 bits a pixel", "bmp", Bmp(16, 16, 9)},
       {"PCX rows shorter than the width", "pcx", Pcx(64, 4, 8, 1, 8)},
       {"PCX of 3000 x 3000", "pcx", Pcx(3000, 3000, 8, 1, 3000)},
+      {"PCX rows of 65535 bytes (SDL_image allocated 2^64 - 1)", "pcx", Pcx(320, 240, 8, 1, 65535)},
       {"GIMP picture named .png", "png", std::string("gimp xcf file\0", 14) + std::string(64, 'x')},
       {"empty file", "png", ""},
   };
