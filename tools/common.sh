@@ -7,7 +7,8 @@ TOVI_PACKAGES=(
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
   libjpeg62-turbo-dev libpng-dev libfreetype-dev libgif-dev
   libgtest-dev libbenchmark-dev
-  xfonts-efont-unicode fonts-dejavu-core
+  xfonts-efont-unicode fonts-dejavu-core xfonts-base xfonts-wqy fonts-noto-core fonts-freefont-ttf
+  fonts-droid-fallback xfonts-unifont unicode-data
 )
 
 # What only the test command needs besides them: the layout check, and clang with its sanitizer

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
 #include "glyphbank/glyphbank.h"
+#include "ucd.h"
 
 namespace {
 
@@ -235,6 +237,108 @@ TEST(AsciiCell, FullStopIsColumnThreeOfRowsEightAndNine) {
     for (int c = 0; c < 16; ++c) {
       EXPECT_EQ(Lit(stop, r, c), c == 3 && (r == 8 || r == 9)) << "row " << r << " column " << c;
     }
+  }
+}
+
+const glyphgen::CUnicodeData& Ucd() {
+  static glyphgen::CUnicodeData* ucd = [] {
+    auto* data = new glyphgen::CUnicodeData;
+    std::string error;
+    EXPECT_TRUE(data->Load(TOVI_UNICODE_DATA, error)) << error;
+    return data;
+  }();
+  return *ucd;
+}
+
+// A blank glyph stands for nothing a designer could miss: a zero-width code point, a space, the
+// private use area, a control, format character or separator. Every other assigned character
+// leaves ink, and every unassigned code point or surrogate shows its hex box.
+TEST(Coverage, OnlyInvisibleCharactersAreBlank) {
+  const glyphgen::CUnicodeData& ucd = Ucd();
+  int blankGraphic = 0;
+  for (unsigned code = 0x20; code <= 0xFFFF; ++code) {
+    const Cell cell = Get(code);
+    if (!Blank(cell)) continue;
+    const bool allowed = cell.width == 0 || ucd.Space(code) || ucd.PrivateUse(code) ||
+                         (ucd.Assigned(code) && !ucd.Graphic(code) && !ucd.Surrogate(code));
+    if (!allowed && ++blankGraphic <= 10) ADD_FAILURE() << Hex(code) << " is blank";
+  }
+  EXPECT_EQ(blankGraphic, 0);
+}
+
+TEST(Coverage, UnassignedCodePointsShowTheirHexBox) {
+  const glyphgen::CUnicodeData& ucd = Ucd();
+  std::set<std::array<uint16_t, 12>> boxes;
+  int count = 0;
+  for (unsigned code = 0x20; code <= 0xFFFD; ++code) {
+    if (ucd.Assigned(code) && !ucd.Surrogate(code)) continue;
+    const Cell cell = Get(code);
+    ++count;
+    EXPECT_EQ(cell.width, 12) << Hex(code);
+    // The frame: rows 0 and 11 lit from column 1 to 11, column 0 blank.
+    EXPECT_EQ(cell.rows[0], 0x7FF0) << Hex(code);
+    EXPECT_EQ(cell.rows[11], 0x7FF0) << Hex(code);
+    EXPECT_TRUE(boxes.insert(cell.rows).second) << Hex(code) << " shows the digits of another";
+  }
+  EXPECT_GT(count, 2048);  // the surrogates alone
+}
+
+TEST(Coverage, ScriptsOnceBlankAreDrawn) {
+  // One range of each script the efont fonts left blank, whole: letters only (marks stay zero).
+  const struct {
+    const char* name;
+    unsigned first, last;
+  } ranges[] = {
+      {"Hebrew letters", 0x05D0, 0x05EA},
+      {"Arabic letters", 0x0621, 0x063A},
+      {"Devanagari letters", 0x0915, 0x0939},
+      {"Thai consonants", 0x0E01, 0x0E2E},
+      {"Georgian letters", 0x10D0, 0x10FA},
+      {"Ethiopic syllables", 0x1200, 0x1248},
+      {"Hangul jamo", 0x1100, 0x11FF},
+      {"Vietnamese letters", 0x1EA0, 0x1EF9},
+      {"Greek Extended", 0x1F00, 0x1F15},
+      {"CJK Extension A", 0x3400, 0x4DBF},
+      {"the end of the ideographs", 0x9FA6, 0x9FFF},
+  };
+  for (const auto& range : ranges) {
+    for (unsigned code = range.first; code <= range.last; ++code) {
+      const Cell cell = Get(code);
+      EXPECT_GT(cell.width, 0) << range.name << " " << Hex(code);
+      EXPECT_FALSE(Blank(cell)) << range.name << " " << Hex(code);
+    }
+  }
+}
+
+// Two ideographs or kana side by side are one blank column apart.
+TEST(Coverage, KanaAndIdeographsLeaveColumnZeroBlank) {
+  for (auto [first, last] : {std::pair{0x3040u, 0x30FFu}, {0x3400u, 0x4DBFu}, {0x4E00u, 0x9FFFu}}) {
+    for (unsigned code = first; code <= last; ++code) {
+      EXPECT_FALSE(ColumnUsed(Get(code), 0)) << Hex(code);
+    }
+  }
+}
+
+TEST(Coverage, NoTwoHangulSyllablesTouch) {
+  for (unsigned code = 0xAC00; code <= 0xD7A3; ++code) {
+    const Cell cell = Get(code);
+    EXPECT_FALSE(ColumnUsed(cell, 0) && ColumnUsed(cell, 11)) << Hex(code);
+  }
+}
+
+// Widths 1 to 5 belong to five blank spaces only.
+TEST(Coverage, NarrowSpacesAreTheOnlyGlyphsNarrowerThanSix) {
+  const std::map<unsigned, int> narrow = {
+      {0x2005, 3}, {0x2006, 2}, {0x2009, 2}, {0x200A, 2}, {0x202F, 4}};
+  for (unsigned code = 0x20; code <= 0xFFFF; ++code) {
+    const Cell cell = Get(code);
+    const auto found = narrow.find(code);
+    if (found == narrow.end()) {
+      EXPECT_TRUE(cell.width == 0 || cell.width >= 6) << Hex(code) << " " << cell.width;
+      continue;
+    }
+    EXPECT_EQ(cell.width, found->second) << Hex(code);
+    EXPECT_TRUE(Blank(cell)) << Hex(code);
   }
 }
 

@@ -35,12 +35,26 @@ class GeneratorRun : public ::testing::Test {
     }
   }
 
-  // Runs the generator; returns its exit status (-1 if it did not exit normally).
-  static int Generate(const std::string& output, const std::string& half, const std::string& full) {
-    const std::string command = std::string("'") + GLYPHGEN_PATH + "' '" + output + "' '" + half +
-                                "' '" + full + "' 2>/dev/null";
+  // Runs the generator on `list`; returns its exit status (-1 if it did not exit normally).
+  static int Generate(const std::string& output, const std::string& list = GLYPHBANK_FONT_LIST) {
+    const std::string command = std::string("'") + GLYPHGEN_PATH + "' '" + output + "' '" + list +
+                                "' '" + GLYPHBANK_FONT_ROOT + "' '" + TOVI_UNICODE_DATA +
+                                "' 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // A copy of the font list with the font of `role` replaced by `path`.
+  std::string ListWith(const std::string& role, const std::string& path) const {
+    std::ifstream in(GLYPHBANK_FONT_LIST);
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+      if (line.compare(0, role.size() + 1, role + " ") == 0) line = role + " package " + path;
+      text += line + "\n";
+    }
+    const std::string list = dir_ + "/fonts.txt";
+    std::ofstream(list) << text;
+    return list;
   }
 
   static std::vector<uint8_t> Read(const std::string& path) {
@@ -76,8 +90,8 @@ std::vector<uint8_t> EmbeddedImage() {
 TEST_F(GeneratorRun, SameFontsGiveTheSameBytesAsEmbedded) {
   const std::string first = dir_ + "/first.bin";
   const std::string second = dir_ + "/second.bin";
-  ASSERT_EQ(Generate(first, GLYPHBANK_HALF_FONT, GLYPHBANK_FULL_FONT), 0);
-  ASSERT_EQ(Generate(second, GLYPHBANK_HALF_FONT, GLYPHBANK_FULL_FONT), 0);
+  ASSERT_EQ(Generate(first), 0);
+  ASSERT_EQ(Generate(second), 0);
   const std::vector<uint8_t> a = Read(first);
   const std::vector<uint8_t> b = Read(second);
   ASSERT_EQ(a.size(), kImageSize);
@@ -87,12 +101,15 @@ TEST_F(GeneratorRun, SameFontsGiveTheSameBytesAsEmbedded) {
 
 TEST_F(GeneratorRun, UnreadableFontFailsWithoutLeavingAnImage) {
   const std::string output = dir_ + "/glyphs.bin";
-  EXPECT_NE(Generate(output, dir_ + "/missing.pcf.gz", GLYPHBANK_FULL_FONT), 0);
+  EXPECT_NE(Generate(output, ListWith("half", "X11/misc/missing.pcf.gz")), 0);
   EXPECT_NE(access(output.c_str(), F_OK), 0);
   EXPECT_NE(access((output + ".partial").c_str(), F_OK), 0);
 
   // The half-width font where the full-width one belongs: no Hangul to learn from.
-  EXPECT_NE(Generate(output, GLYPHBANK_HALF_FONT, GLYPHBANK_HALF_FONT), 0);
+  EXPECT_NE(Generate(output, ListWith("full", "X11/misc/h12.pcf.gz")), 0);
+  EXPECT_NE(access(output.c_str(), F_OK), 0);
+  // An outline font where a 16-pixel bitmap font belongs.
+  EXPECT_NE(Generate(output, ListWith("last", "truetype/dejavu/DejaVuSans.ttf")), 0);
   EXPECT_NE(access(output.c_str(), F_OK), 0);
 }
 

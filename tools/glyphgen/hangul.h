@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "efont.h"
+#include "bitmapfont.h"
 #include "glyph.h"
 
 namespace glyphgen {

@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cwchar>
 
+#include "glyph.h"
+
 namespace glyphgen {
 
 namespace {
@@ -80,6 +82,25 @@ WidthClass ClassOf(unsigned code) {
     return WidthClass::Zero;
   }
   return columns == 2 ? WidthClass::Wide : WidthClass::Narrow;
+}
+
+int SpaceWidth(unsigned code) {
+  switch (code) {
+    case 0x2001:  // em quad
+    case 0x2003:  // em space
+    case 0x3000:  // ideographic space
+      return kMaxWidth;
+    case 0x202F:  // narrow no-break space
+      return 4;
+    case 0x2005:  // four-per-em space
+      return 3;
+    case 0x2006:  // six-per-em space
+    case 0x2009:  // thin space
+    case 0x200A:  // hair space
+      return 2;
+    default:
+      return kMaxWidth / 2;
+  }
 }
 
 }  // namespace glyphgen

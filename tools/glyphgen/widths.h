@@ -16,4 +16,8 @@ bool InitWidthTables();
 
 WidthClass ClassOf(unsigned code);
 
+// The width of a space character: 12 for the em spaces and the ideographic space, 2 to 4 for the
+// five narrow spaces, 6 for the others.
+int SpaceWidth(unsigned code);
+
 }  // namespace glyphgen
