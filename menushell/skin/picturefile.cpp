@@ -48,13 +48,13 @@ bool Refuse(std::string* problem, const std::string& why) {
   return false;
 }
 
-bool WithinLimits(long width, long height, std::string* problem) {
+bool WithinLimits(const SPictureLimits& limits, long width, long height, std::string* problem) {
   if (width <= 0 || height <= 0) return Refuse(problem, "the picture has no pixels");
-  if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
+  if (width > limits.side || height > limits.side || width * height > limits.pixels) {
     return Refuse(problem, std::to_string(width) + " x " + std::to_string(height) +
-                               " is larger than a picture may be (" +
-                               std::to_string(kMaxPictureSide) + " pixels a side, " +
-                               std::to_string(kMaxPicturePixels) + " pixels in all)");
+                               " is larger than a picture may be (" + std::to_string(limits.side) +
+                               " pixels a side, " + std::to_string(limits.pixels) +
+                               " pixels in all)");
   }
   return true;
 }
@@ -63,11 +63,12 @@ int ColourTableBytes(uint8_t packed) { return 3 << ((packed & 0x07) + 1); }
 
 // The GIF structure giflib is handed: header, logical screen, extensions, and the first image
 // with its colour table, LZW code size and data sub-blocks, the image inside the screen.
-bool VetGif(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+bool VetGif(CHeaderReader* reader, SPictureInfo* info, std::string* problem,
+            const SPictureLimits& limits) {
   uint8_t header[13];
   if (!reader->Bytes(header, sizeof(header))) return Refuse(problem, "the GIF header is cut short");
   const int screen_width = Le16(header + 6), screen_height = Le16(header + 8);
-  if (!WithinLimits(screen_width, screen_height, problem)) return false;
+  if (!WithinLimits(limits, screen_width, screen_height, problem)) return false;
   const bool global_table = (header[10] & 0x80) != 0;
   if (global_table && !reader->Skip(ColourTableBytes(header[10]))) {
     return Refuse(problem, "the GIF colour table is cut short");
@@ -89,7 +90,7 @@ bool VetGif(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
     if (!reader->Bytes(image, sizeof(image))) return Refuse(problem, "a GIF image is cut short");
     const int left = Le16(image), top = Le16(image + 2);
     const int width = Le16(image + 4), height = Le16(image + 6);
-    if (!WithinLimits(width, height, problem)) return false;
+    if (!WithinLimits(limits, width, height, problem)) return false;
     if (left + width > screen_width || top + height > screen_height) {
       return Refuse(problem, "the GIF image lies outside its logical screen");
     }
@@ -108,21 +109,23 @@ bool VetGif(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
   }
 }
 
-bool VetPng(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+bool VetPng(CHeaderReader* reader, SPictureInfo* info, std::string* problem,
+            const SPictureLimits& limits) {
   uint8_t header[24];  // signature, then the IHDR chunk's length, type, width and height
   if (!reader->Bytes(header, sizeof(header)) || Be32(header + 8) != 13 ||
       std::memcmp(header + 12, "IHDR", 4) != 0) {
     return Refuse(problem, "the PNG does not start with its header chunk");
   }
   const uint32_t width = Be32(header + 16), height = Be32(header + 20);
-  if (width > INT32_MAX || height > INT32_MAX) return WithinLimits(INT32_MAX, 1, problem);
-  if (!WithinLimits(width, height, problem)) return false;
+  if (width > INT32_MAX || height > INT32_MAX) return WithinLimits(limits, INT32_MAX, 1, problem);
+  if (!WithinLimits(limits, width, height, problem)) return false;
   *info = {PictureType::Png, static_cast<int>(width), static_cast<int>(height)};
   return true;
 }
 
 // Walks the markers up to the frame header, which holds the size.
-bool VetJpeg(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+bool VetJpeg(CHeaderReader* reader, SPictureInfo* info, std::string* problem,
+             const SPictureLimits& limits) {
   uint8_t start[2];
   if (!reader->Bytes(start, 2)) return Refuse(problem, "the JPEG is cut short");
   for (;;) {
@@ -150,13 +153,14 @@ bool VetJpeg(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
       return Refuse(problem, "the JPEG frame header is cut short");
     }
     const int height = Be16(size + 1), width = Be16(size + 3);
-    if (!WithinLimits(width, height, problem)) return false;
+    if (!WithinLimits(limits, width, height, problem)) return false;
     *info = {PictureType::Jpeg, width, height};
     return true;
   }
 }
 
-bool VetBmp(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+bool VetBmp(CHeaderReader* reader, SPictureInfo* info, std::string* problem,
+            const SPictureLimits& limits) {
   uint8_t header[30];  // file header, info header size, then the core of every info header kind
   if (!reader->Bytes(header, 18)) return Refuse(problem, "the BMP header is cut short");
   const uint32_t info_size = Le32(header + 14);
@@ -182,12 +186,13 @@ bool VetBmp(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
       (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
     return Refuse(problem, "the BMP has a pixel layout of an unknown kind");
   }
-  if (!WithinLimits(width, height, problem)) return false;
+  if (!WithinLimits(limits, width, height, problem)) return false;
   *info = {PictureType::Bmp, static_cast<int>(width), static_cast<int>(height)};
   return true;
 }
 
-bool VetPcx(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
+bool VetPcx(CHeaderReader* reader, SPictureInfo* info, std::string* problem,
+            const SPictureLimits& limits) {
   uint8_t header[128];
   if (!reader->Bytes(header, sizeof(header))) return Refuse(problem, "the PCX header is cut short");
   // SDL_image reads the window and the row length as signed 16-bit numbers.
@@ -202,11 +207,11 @@ bool VetPcx(CHeaderReader* reader, SPictureInfo* info, std::string* problem) {
   const bool known =
       (bits == 1 && planes >= 1 && planes <= 4) || (bits == 8 && (planes == 1 || planes == 3));
   if (!known) return Refuse(problem, "the PCX has a pixel layout of an unknown kind");
-  if (!WithinLimits(width, height, problem)) return false;
+  if (!WithinLimits(limits, width, height, problem)) return false;
   if (line < (width * bits + 7) / 8) {
     return Refuse(problem, "the PCX rows are shorter than its width");
   }
-  if (line > kMaxPictureSide + 1) {
+  if (line > limits.side + 1) {
     return Refuse(problem, "the PCX rows are longer than a picture may be");
   }
   *info = {PictureType::Pcx, static_cast<int>(width), static_cast<int>(height)};
@@ -294,7 +299,8 @@ const char* PictureTypeName(PictureType type) {
   return "?";
 }
 
-bool VetPicture(SDL_RWops* stream, SPictureInfo* info, std::string* problem) {
+bool VetPicture(SDL_RWops* stream, SPictureInfo* info, std::string* problem,
+                const SPictureLimits& limits) {
   if (stream == nullptr) return Refuse(problem, "the file cannot be read");
   const Sint64 start = SDL_RWtell(stream);
   uint8_t magic[8] = {};
@@ -305,15 +311,15 @@ bool VetPicture(SDL_RWops* stream, SPictureInfo* info, std::string* problem) {
   CHeaderReader reader(stream);
   bool vetted;
   if (got >= 6 && (std::memcmp(magic, "GIF87a", 6) == 0 || std::memcmp(magic, "GIF89a", 6) == 0)) {
-    vetted = VetGif(&reader, info, problem);
+    vetted = VetGif(&reader, info, problem, limits);
   } else if (got >= 8 && std::memcmp(magic, "\x89PNG\r\n\x1a\n", 8) == 0) {
-    vetted = VetPng(&reader, info, problem);
+    vetted = VetPng(&reader, info, problem, limits);
   } else if (got >= 3 && magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF) {
-    vetted = VetJpeg(&reader, info, problem);
+    vetted = VetJpeg(&reader, info, problem, limits);
   } else if (got >= 2 && magic[0] == 'B' && magic[1] == 'M') {
-    vetted = VetBmp(&reader, info, problem);
+    vetted = VetBmp(&reader, info, problem, limits);
   } else if (magic[0] == 0x0A && got >= 2 && magic[1] <= 5) {
-    vetted = VetPcx(&reader, info, problem);
+    vetted = VetPcx(&reader, info, problem, limits);
   } else {
     vetted = Refuse(problem, "not a GIF, PNG, JPEG, BMP or PCX picture");
   }
@@ -321,9 +327,9 @@ bool VetPicture(SDL_RWops* stream, SPictureInfo* info, std::string* problem) {
   return vetted;
 }
 
-SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem) {
+SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem, const SPictureLimits& limits) {
   SPictureInfo info;
-  if (!VetPicture(stream, &info, problem)) return nullptr;
+  if (!VetPicture(stream, &info, problem, limits)) return nullptr;
   SurfacePtr picture;
   switch (info.type) {
     case PictureType::Gif:

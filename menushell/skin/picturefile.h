@@ -16,6 +16,12 @@
 constexpr int kMaxPictureSide = 4096;
 constexpr long kMaxPicturePixels = 2048L * 2048;
 
+// How large a picture may be; skins use the limits above, photos larger ones.
+struct SPictureLimits {
+  int side = kMaxPictureSide;
+  long pixels = kMaxPicturePixels;
+};
+
 enum class PictureType { Gif, Png, Jpeg, Bmp, Pcx };
 
 // What vetting found out about a picture.
@@ -27,11 +33,13 @@ struct SPictureInfo {
 
 // Checks the picture that starts at the stream's position and leaves the stream there. False for
 // anything the decoders should not see, with the reason in `problem` when given.
-bool VetPicture(SDL_RWops* stream, SPictureInfo* info, std::string* problem = nullptr);
+bool VetPicture(SDL_RWops* stream, SPictureInfo* info, std::string* problem = nullptr,
+                const SPictureLimits& limits = SPictureLimits());
 
 // Vets, then decodes the picture at the stream's position; null when refused or undecodable. The
 // stream stays open and its position is left anywhere.
-SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem = nullptr);
+SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem = nullptr,
+                         const SPictureLimits& limits = SPictureLimits());
 // The picture file at `path`.
 SurfacePtr LoadPictureFile(const std::string& path, std::string* problem = nullptr);
 // The picture stored at byte `offset` of the file at `path` (an item of a skin package).

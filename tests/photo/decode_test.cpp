@@ -1,0 +1,179 @@
+// TOVI Theme Studio
+// Photo decoding: the JPEG loader's scale choices and messages, the SDL_image path for every other
+// picture and for JPEGs the decoder refuses, and a table of bad files that must fail cleanly.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/mainmenuapp.h"
+#include "photo/jpegload.h"
+#include "photodata.h"
+#include "support/workdir.h"
+
+namespace {
+
+class DecodeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    viewer.fullRequest = true;
+    viewer.loadedKind = 0;
+    viewer.comicWidth = 600;
+  }
+
+  // Runs `load` and returns what it wrote to standard output.
+  template <typename Load>
+  static std::string Output(Load load) {
+    ::testing::internal::CaptureStdout();
+    load();
+    std::fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+  }
+
+  CWorkdir dir;
+  CPhotoViewer& viewer = theApp.photoViewer;
+};
+
+}  // namespace
+
+TEST(JpegScale, OneStepLargerThanTheFirstThatFits) {
+  const struct {
+    int w, h;
+    long limit;
+    int shift;
+  } cases[] = {
+      {2048, 1536, 76799, 2},    {2048, 1536, 8388607, 0},   {1600, 1200, 76799, 2},
+      {640, 480, 76799, 1},      {320, 240, 76799, 0},       {12000, 1000, 76799, 4},
+      {12000, 1000, 8388607, 0}, {12000, 1000, 2796201, 1},  {4000, 3000, 76799, 4},
+      {4000, 3000, 8388607, 0},  {65535, 65535, 8388607, 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(JpegScaleShift(c.w, c.h, c.limit), c.shift) << c.w << " x " << c.h << " " << c.limit;
+  }
+}
+
+TEST_F(DecodeTest, ScreenFullAndComicLoads) {
+  WriteFile("wide.jpg", MakeJpeg(2048, 1536));
+  ASSERT_TRUE(viewer.jpegLoad.Load("wide.jpg", 2));
+  // The slot records the true size; the decoded 512 x 384 fills the fit image.
+  EXPECT_EQ(viewer.fitSlots[2].width, 2048);
+  EXPECT_EQ(viewer.fitSlots[2].height, 1536);
+  EXPECT_NE(PixelAt(viewer.fitSlots[2].fit.get(), 0, 0), 0);
+  EXPECT_NE(PixelAt(viewer.fitSlots[2].fit.get(), 319, 239), 0);
+  ASSERT_TRUE(viewer.jpegLoad.FullLoad("wide.jpg"));
+  EXPECT_EQ(viewer.fullWidth, 2048);
+  EXPECT_EQ(viewer.fullHeight, 1536);
+
+  WriteFile("band.jpg", MakeJpeg(12000, 1000));
+  ASSERT_TRUE(viewer.jpegLoad.Load("band.jpg", 0));
+  EXPECT_EQ(viewer.fitSlots[0].width, 12000);
+  bool loaded = true;
+  EXPECT_EQ(Output([&] { loaded = viewer.jpegLoad.FullLoad("band.jpg"); }),
+            "Unsupported resolution(12000 x 1000)...\n");
+  EXPECT_FALSE(loaded);
+  ASSERT_TRUE(viewer.jpegLoad.ComicLoad("band.jpg", 1));  // decoded at 6000 x 500
+  EXPECT_EQ(viewer.comicSlots[1].width, 1500);
+  EXPECT_EQ(viewer.comicSlots[1].height, 125);
+  EXPECT_TRUE(viewer.comicSlots[1].landscape);
+
+  WriteFile("small.jpg", MakeJpeg(300, 200));
+  EXPECT_EQ(Output([&] { loaded = viewer.jpegLoad.ComicLoad("small.jpg", 0); }),
+            "Comic Image loading error...\n");
+  EXPECT_FALSE(loaded);
+}
+
+TEST_F(DecodeTest, AWithdrawnFullLoadFails) {
+  WriteFile("photo.jpg", MakeJpeg(640, 480));
+  viewer.fullRequest = false;
+  bool loaded = true;
+  EXPECT_EQ(Output([&] { loaded = viewer.jpegLoad.FullLoad("photo.jpg"); }),
+            "JPEG loading error...\n");
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(viewer.LoadFullImage("photo.jpg", TYPE_JPG));
+  EXPECT_EQ(viewer.loadedKind, 0);
+  viewer.fullRequest = true;
+  EXPECT_TRUE(viewer.LoadFullImage("photo.jpg", TYPE_JPG));
+  EXPECT_EQ(viewer.loadedKind, 1);
+}
+
+TEST_F(DecodeTest, OtherPicturesGoThroughSdlImage) {
+  // A PNG named .jpg: the JPEG loader refuses it, SDL_image shows it.
+  SurfacePtr picture = TaggedPicture(200, 100);
+  ASSERT_EQ(SDL_SaveBMP(picture.get(), "photo.bmp"), 0);
+  std::rename("photo.bmp", "bitmap.jpg");
+  bool loaded = false;
+  EXPECT_EQ(Output([&] { loaded = viewer.LoadFitImage("bitmap.jpg", TYPE_JPG, 0); }),
+            "JPEG loading error...\n");
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(viewer.fitSlots[0].width, 200);
+  EXPECT_EQ(PixelAt(viewer.fitSlots[0].fit.get(), 60, 70), Tag(0, 0));
+  // The full copy and a comic page of a picture SDL_image decodes.
+  ASSERT_TRUE(viewer.LoadFullImage("bitmap.jpg", TYPE_JPG));
+  EXPECT_EQ(viewer.fullWidth, 200);
+  EXPECT_EQ(viewer.large[99 * 200 + 199], Tag(199, 99));
+  picture = TaggedPicture(400, 600);
+  ASSERT_EQ(SDL_SaveBMP(picture.get(), "page.bmp"), 0);
+  ASSERT_TRUE(viewer.LoadComicImage("page.bmp", TYPE_BMP, 2));
+  EXPECT_EQ(viewer.loadedKind, 2);
+  EXPECT_EQ(viewer.comicSlots[2].width, 400);
+  EXPECT_EQ(viewer.comicSlots[2].start[10 * 400 + 5], Tag(5, 10));
+  EXPECT_FALSE(viewer.LoadComicImage("bitmap.jpg", TYPE_JPG, 2));  // 200 x 100: too small
+}
+
+// Every kind of bad file either decodes or fails cleanly into the next fallback.
+TEST_F(DecodeTest, BadFiles) {
+  const std::string good = MakeJpeg(640, 480);
+  std::string corrupt = good;
+  // Scrambled entropy-coded data, markers left whole: the decoder sees nonsense, not the end.
+  for (size_t i = 700; i < corrupt.size() - 10; i += 97) {
+    const char scrambled = static_cast<char>(corrupt[i] ^ 0x0F);
+    if (corrupt[i] != '\xff' && scrambled != '\xff' && corrupt[i - 1] != '\xff')
+      corrupt[i] = scrambled;
+  }
+  SJpegKind grey, cmyk, progressive, arithmetic;
+  grey.components = 1;
+  cmyk.components = 4;
+  progressive.progressive = true;
+  arithmetic.arithmetic = true;
+  const std::string forgedPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
+                                std::string("\0\0\x4e\x20\0\0\x4e\x20\x08\x02\0\0\0", 13) +
+                                std::string(4, '\0');
+  const std::string forgedJpeg = good.substr(0, 2) + std::string("\xff\xc0\0\x11\x08\xff\xff", 7) +
+                                 std::string("\xff\xff\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 12);
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool fits;  // the fit load succeeds (possibly through SDL_image)
+  } cases[] = {
+      {"cut after 40 %", good.substr(0, good.size() * 2 / 5), true},
+      {"cut in its header", good.substr(0, 120), false},
+      {"corrupt data", corrupt, true},
+      {"grayscale", MakeJpeg(640, 480, grey), true},
+      {"CMYK (the JPEG loader refuses, SDL_image decodes)", MakeJpeg(64, 48, cmyk), true},
+      {"progressive", MakeJpeg(640, 480, progressive), true},
+      {"arithmetic-coded", MakeJpeg(640, 480, arithmetic), true},
+      {"PNG of 20000 x 20000 (a forged header)", forgedPng, false},
+      {"JPEG claiming 65535 x 65535", forgedJpeg, false},
+      {"zero bytes", "", false},
+      {"text", "hello, not a picture", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("bad.jpg", c.bytes);
+    bool fits = false;
+    Output([&] {
+      fits = viewer.LoadFitImage("bad.jpg", TYPE_JPG, 1);
+      viewer.fullRequest = true;
+      viewer.loadedKind = 0;
+      viewer.LoadFullImage("bad.jpg", TYPE_JPG);
+      viewer.LoadComicImage("bad.jpg", TYPE_JPG, 1);
+    });
+    EXPECT_EQ(fits, c.fits);
+    EXPECT_LE(static_cast<long>(viewer.fullWidth) * viewer.fullHeight, CPhotoViewer::kLargePixels);
+  }
+  // A file that is gone by the time it is read.
+  WriteFile("gone.jpg", good);
+  unlink("gone.jpg");
+  EXPECT_FALSE(viewer.LoadFitImage("gone.jpg", TYPE_JPG, 1));
+}

@@ -1,0 +1,224 @@
+// TOVI Theme Studio
+// The photo engine's pixel arithmetic: dropping maps, the fit and rotated fit images, the
+// full-resolution copy's size, the zoom view's steps and the comic reduction, each on pictures
+// whose pixels tell where they came from.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/mainmenuapp.h"
+#include "photodata.h"
+
+namespace {
+
+class ResampleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    viewer.fullRequest = true;
+    viewer.loadedKind = 0;
+    viewer.comicWidth = 600;
+    viewer.rotation = 0;
+    viewer.viewMode = 0;
+    viewer.currentFitSlot = 0;
+    viewer.currentComicSlot = 0;
+  }
+
+  // Puts a w x h tagged picture into the full-resolution copy.
+  void LoadFull(int w, int h) {
+    const SurfacePtr picture = TaggedPicture(w, h);
+    viewer.ResizeBegin(w, h);
+    for (int y = 0; y < h; ++y) {
+      viewer.Resize16(reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(picture->pixels) +
+                                                  static_cast<long>(y) * picture->pitch),
+                      y);
+    }
+    viewer.ResizeEnd();
+  }
+
+  // Puts a w x h picture into comic slot 0.
+  bool LoadComic(int w, int h) {
+    if (!viewer.ResizeComic(w, h, 0)) return false;
+    std::vector<uint16_t> row(w);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) row[x] = Tag(x, y);
+      viewer.Resize16(row.data(), y);
+    }
+    viewer.ResizeComicEnd();
+    viewer.loadedKind = 2;
+    return true;
+  }
+
+  CPhotoViewer& viewer = theApp.photoViewer;
+};
+
+// The lit rectangle of a 320 x 240 surface (x, y, w, h); all zero when it is black.
+std::vector<int> LitBox(SDL_Surface* surface) {
+  int left = 320, top = 240, right = -1, bottom = -1;
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      if (PixelAt(surface, x, y) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, 0, 0};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+TEST(DroppingMap, KeepsEveryNthIndex) {
+  const struct {
+    int n, t;
+    std::vector<int> map;
+    int length;
+  } cases[] = {
+      {4, 2, {0, -1, 1, -1}, 2},
+      {5, 5, {0, 1, 2, 3, 4}, 5},
+      {3, 1, {0, -1, -1}, 1},
+      {7, 3, {0, -1, 1, -1, 2, -1, -1}, 3},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> map;
+    EXPECT_EQ(DroppingMap(c.n, c.t, &map), c.length) << c.n << " to " << c.t;
+    EXPECT_EQ(map, c.map) << c.n << " to " << c.t;
+  }
+}
+
+TEST_F(ResampleTest, FitAndRotatedFitGeometry) {
+  const struct {
+    int w, h;
+    std::vector<int> fit, rotated;
+  } cases[] = {
+      {640, 480, {0, 0, 320, 240}, {70, 0, 180, 240}},
+      {200, 100, {60, 70, 200, 100}, {110, 20, 100, 200}},
+      {100, 300, {120, 0, 80, 240}, {10, 70, 300, 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    const SurfacePtr picture = TaggedPicture(c.w, c.h);
+    viewer.ScreenFit(picture.get(), c.w, c.h, 1);
+    EXPECT_EQ(viewer.fitSlots[1].width, c.w);
+    EXPECT_EQ(LitBox(viewer.fitSlots[1].fit.get()), c.fit);
+    EXPECT_EQ(LitBox(viewer.fitSlots[1].rotated.get()), c.rotated);
+  }
+  // Unscaled, the rotated image turns the picture a quarter counter-clockwise: its top-right
+  // corner comes to the block's top-left.
+  const SurfacePtr picture = TaggedPicture(200, 100);
+  viewer.ScreenFit(picture.get(), 200, 100, 1);
+  EXPECT_EQ(PixelAt(viewer.fitSlots[1].rotated.get(), 110, 20), Tag(199, 0));
+  EXPECT_EQ(PixelAt(viewer.fitSlots[1].rotated.get(), 209, 219), Tag(0, 99));
+  EXPECT_EQ(PixelAt(viewer.fitSlots[1].fit.get(), 60, 70), Tag(0, 0));
+}
+
+TEST_F(ResampleTest, BoxReductionAveragesEachBox) {
+  // 4 x 2 into 2 x 1: each target pixel the mean of a 2 x 2 box, channels brought to 8 bits.
+  SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 2, 16, 0xF800, 0x07E0, 0x001F, 0));
+  const uint16_t pixels[2][4] = {{0xF800, 0x0000, 0x001F, 0x001F}, {0xF800, 0x0000, 0x07E0, 0}};
+  for (int y = 0; y < 2; ++y) {
+    std::memcpy(static_cast<uint8_t*>(picture->pixels) + y * picture->pitch, pixels[y], 8);
+  }
+  const SurfacePtr reduced = viewer.ScreenFitResampling(picture.get(), 2, 1);
+  // Red 31 * 8 = 248 twice in four: 124 -> 0x7800. Blue 248 twice, green 252 once.
+  EXPECT_EQ(PixelAt(reduced.get(), 0, 0), 0x7800);
+  EXPECT_EQ(PixelAt(reduced.get(), 1, 0), (63 << 3 & 0x07E0) | (124 >> 3));
+}
+
+TEST_F(ResampleTest, FullCopyOfAPictureLargerThanTheBuffer) {
+  viewer.ResizeBegin(4000, 3000);
+  viewer.ResizeEnd();
+  EXPECT_GE(viewer.fullWidth, 3343);
+  EXPECT_LE(viewer.fullWidth, 3344);
+  EXPECT_GE(viewer.fullHeight, 2507);
+  EXPECT_LE(viewer.fullHeight, 2508);
+  EXPECT_LE(static_cast<long>(viewer.fullWidth) * viewer.fullHeight, CPhotoViewer::kLargePixels);
+  // Up to the buffer's size a picture is copied one to one.
+  LoadFull(640, 480);
+  EXPECT_EQ(viewer.fullWidth, 640);
+  EXPECT_EQ(viewer.centreX, 320);
+  EXPECT_EQ(viewer.large[479 * 640 + 639], Tag(639, 479));
+}
+
+TEST_F(ResampleTest, ZoomTwiceOver640x480) {
+  LoadFull(640, 480);
+  viewer.viewMode = 1;
+  viewer.zoom = 2.0;
+  viewer.centreX = 320;
+  viewer.centreY = 240;
+  viewer.ZoomInOut();
+  SDL_Surface* work = viewer.work.get();
+  // 160 x 120 source pixels each shown twice but the first: 318 columns, one black at each side.
+  EXPECT_EQ(LitBox(work), (std::vector<int>{1, 1, 318, 238}));
+  EXPECT_EQ(PixelAt(work, 1, 1), Tag(240, 180));
+  EXPECT_EQ(PixelAt(work, 2, 1), Tag(241, 180));
+  EXPECT_EQ(PixelAt(work, 3, 1), Tag(241, 180));
+  EXPECT_EQ(PixelAt(work, 4, 1), Tag(242, 180));
+  EXPECT_FALSE(viewer.tooSmall);
+  // A quarter turn counter-clockwise walks a 120 x 160 window from its far corner, one screen
+  // column per source row, from the right: the window's bottom-right lands at the top right.
+  viewer.rotation = 1;
+  viewer.ZoomInOut();
+  EXPECT_EQ(LitBox(work), (std::vector<int>{1, 1, 318, 238}));
+  EXPECT_EQ(PixelAt(work, 318, 1), Tag(379, 319));
+  EXPECT_EQ(PixelAt(work, 1, 1), Tag(379, 160));
+  // Far out, the picture is under 32 pixels on a side.
+  viewer.rotation = 0;
+  viewer.zoom = 0.04;
+  viewer.ZoomInOut();
+  EXPECT_TRUE(viewer.tooSmall);
+}
+
+TEST_F(ResampleTest, ComicPagesAndTheirReducedCopies) {
+  // A portrait page 800 wide at comic width 700: reduced to 370, scale 0.4625.
+  ASSERT_TRUE(LoadComic(800, 1200));
+  viewer.comicWidth = 700;
+  viewer.ComicResampling(0);
+  const SComicSlot& slot = viewer.comicSlots[0];
+  EXPECT_FALSE(slot.landscape);
+  EXPECT_EQ(slot.reducedWidth, 370);
+  EXPECT_DOUBLE_EQ(slot.scale, 0.4625);
+  EXPECT_EQ(slot.reducedHeight, 555);
+  EXPECT_TRUE(slot.reducedReady);
+
+  // A spread reduced to 800 wide: the view's offset stays within 0..50.
+  ASSERT_TRUE(LoadComic(1500, 1000));
+  viewer.comicWidth = 800;
+  viewer.ComicResampling(0);
+  EXPECT_EQ(slot.reducedWidth, 800);
+  viewer.viewMode = 2;
+  viewer.zoom = 1.0;
+  SurfacePtr screen(SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0));
+  for (auto [asked, shown] : {std::pair{999, 50}, {-5, 0}, {20, 20}}) {
+    viewer.comicX = asked;
+    viewer.Draw(screen.get());
+    EXPECT_EQ(viewer.comicX, shown);
+  }
+
+  // Too wide pages are dropped to the width limit; too large ones are refused.
+  ASSERT_TRUE(LoadComic(3000, 2000));
+  EXPECT_EQ(slot.width, 1500);
+  EXPECT_EQ(slot.height, 1000);
+  EXPECT_FALSE(viewer.ResizeComic(800, 2800, 0));  // 2240000 pixels
+}
+
+// A page near the size limit leaves less room after it than the comic width asks for: its
+// reduced copy is made narrower so that it stays inside the slot's region.
+TEST_F(ResampleTest, ReducedCopyNeverLeavesTheRegion) {
+  for (int slot = 0; slot < 3; ++slot) {
+    ASSERT_TRUE(viewer.ResizeComic(1500, 1491, slot));
+    viewer.ResizeComicEnd();
+    viewer.loadedKind = 2;
+    viewer.comicWidth = 800;
+    viewer.ComicResampling(slot);
+    const SComicSlot& comic = viewer.comicSlots[slot];
+    ASSERT_TRUE(comic.reducedReady);
+    EXPECT_EQ(comic.reducedWidth, 750);
+    EXPECT_EQ(comic.reducedHeight, 745);
+    const uint16_t* end =
+        comic.reduced + static_cast<long>(comic.reducedWidth) * comic.reducedHeight;
+    EXPECT_LE(end, comic.start + CPhotoViewer::kComicPixels);
+  }
+}
