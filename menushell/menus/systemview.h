@@ -6,31 +6,98 @@
 #include <map>
 #include <string>
 
+#include "browse/dirlist.h"
+#include "core/surface.h"
 #include "core/view.h"
+
+// What a row of the settings list holds, and so how its value is drawn and changed.
+enum MenuItemType : int {
+  ITEM_END = -1,      // ends menuList
+  ITEM_TITLE = 0,     // section title: drawn bold, never selected
+  ITEM_SWITCH = 1,    // 0 off, 1 on
+  ITEM_SERVICE = 2,   // 0 off, 1 on, 2 active; only active is saved as on
+  ITEM_ADDRESS = 3,   // 32-bit address edited one byte at a time
+  ITEM_ACTION = 5,    // 0 no, 1 yes
+  ITEM_STEPS = 6,     // 0..3 shown as OFF, 1, 2, 3 (no row uses it)
+  ITEM_SOUND = 7,     // 0..3 from soundLevelList (no row uses it)
+  ITEM_EFFECT = 8,    // index into effectList
+  ITEM_SKIN = 9,      // 0 the built-in skin, n the n-th entry of the skin listing
+  ITEM_CHARSET = 10,  // index into charsetList
+  ITEM_MENUEXT = 11,  // a switch that hides the rows after it while off
+};
 
 // One row of the settings list: a section title or a setting.
 struct SMenuItem {
   const char* section;
-  const char* key;
+  const char* key;    // also the setting's key in the working copy
   const char* label;  // English label; the skin's system.ini may translate it
-  int type;           // 0 title, 1 switch, 2 service, 3 address, 5 action, 8 effect, 9 skin,
-                      // 10 character set, 11 menu extension; -1 ends the table
+  int type;           // a MenuItemType
   uint32_t value;     // default
 };
 extern const SMenuItem menuList[];
 
-// Until the settings list lands it shows a blank screen and leaves on BTN_MENU; its labels are
-// already loaded with every skin.
+// A character set as the screen names it and as [main] charset stores it; ended by nulls.
+struct SCharset {
+  const char* label;
+  const char* name;  // iconv name
+};
+extern const SCharset charsetList[];
+
+extern const char* const soundLevelList[4];
+
+// Settings are changed in a working copy; B or Enter puts it into force and saves it, Back and
+// Menu drop it.
 class CSystemView : public CView {
  public:
+  CSystemView();
+
+  void Initialize(bool refresh) override;
+  void Exitialize(bool refresh) override;
   void OnDraw(SDL_Surface* screen) override;
   void OnProc(SDL_Surface* screen, SDL_Event* event) override;
   void OnJoystickDown(SDL_Surface* screen, uint8_t button) override;
+  void OnJoystickUp(SDL_Surface* screen, uint8_t button) override;
+  void OnCursorUp(SDL_Surface* screen) override;
+  void OnCursorDown(SDL_Surface* screen) override;
+  void OnCursorLeft(SDL_Surface* screen) override;
+  void OnCursorRight(SDL_Surface* screen) override;
   int GetMode() override;
+
+  // Draws one row's value with its left edge at x; `y` is the row's text line.
+  void OnPrintSetting(SDL_Surface* screen, int x, int y, int type, uint32_t value, bool selected);
 
   // Reads every label from the INI file that is current (the skin's system.ini), each falling
   // back to its English text; with no file open every label takes its default.
   void loadLang();
 
+  SurfacePtr body, button, arrow;
+  int cursor = 1;                          // row of menuList; the first row that is not a title
+  int top = 0;                             // row shown on the first line
+  std::map<std::string, uint32_t> values;  // the working copy, by key
+  int field = 0;                           // byte of the address being edited, 0 the highest
+  uint32_t holdStart = 0;                  // when the current run of address steps began; 0: none
+  uint8_t holdButton = 0;
+  CDirList dirList;
+  SDirInfomation skinInfo;  // folders and packages under ./skin
   std::map<std::string, std::map<std::string, std::string>> labels;
+  int textColor[3] = {};
+  int selectColor[3] = {};
+
+ private:
+  // Writes the working copy into the settings, saves them and reloads the skin; false when the
+  // file was not written, everything then being as before the save.
+  bool Save(SDL_Surface* screen);
+  void EditAddress(SDL_Surface* screen, uint8_t button);
+  void Leave(ViewMode id);
+  void PrintLabel(SDL_Surface* screen, int x, int y, const std::string& text, const int* color);
+  // Copies the (w x h) cell at (sx, sy) of `sheet` to (x, y).
+  static void Cell(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* screen, int x,
+                   int y);
+  // The name of the skin entry `value` stands for; "" for the built-in skin.
+  std::string SkinName(uint32_t value) const;
+  // The row with the menu extension switch.
+  static int MenuExtRow();
+
+  // The entry chosen before a skin reload emptied the listing, chosen again by name after it.
+  std::string refreshSkin_;
 };

@@ -129,6 +129,14 @@ class PinTest : public SkinTest {
     theApp.currentView->OnTimerProc(theApp.screen);
     theApp.currentView->OnTimerProc(theApp.screen);
     Pin(skin + " screen main right", HashPicture(theApp.screen));
+    // The system settings at the top of the list, and scrolled to its end.
+    theApp.systemView.cursor = 1;
+    theApp.systemView.top = 0;
+    theApp.SetView(VIEW_SYSTEM);
+    Pin(skin + " screen system", HashPicture(theApp.screen));
+    theApp.systemView.values["menuext"] = 1;
+    for (int i = 0; i < 24; ++i) theApp.currentView->OnJoystickDown(theApp.screen, BTN_DOWN);
+    Pin(skin + " screen system end", HashPicture(theApp.screen));
     theApp.currentView->Exitialize(false);
     theApp.currentView = nullptr;
   }
