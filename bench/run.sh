@@ -19,3 +19,33 @@ echo "$csv" | awk -F, '
   END {
     printf "%-22s %10.2f us   reference ls -f          %8.2f us   ratio %.2f\n", "GetDirInfo (10,000)", t["BM_GetDirInfo10k"], t["BM_LsUnsorted10k"], t["BM_GetDirInfo10k"]/t["BM_LsUnsorted10k"];
   }'
+
+# Photos: one 4000 x 3000 JPEG of the demo storage, against djpeg on the same file (its time
+# includes starting the process; the third line is about that start alone, on a small picture).
+demo=$(mktemp -d)
+trap 'rm -rf "$demo"' EXIT
+"$build/bin/demogen" "$demo" > /dev/null
+photo=$demo/sd/photos/aurora_4000x3000.jpg
+# The decoders write their messages to standard output, so the figures go to a file.
+"$build/bin/photo_bench" "$photo" --benchmark_out="$demo/photo.csv" --benchmark_out_format=csv \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > /dev/null 2>&1
+csv=$(cat "$demo/photo.csv")
+if command -v djpeg > /dev/null && command -v hyperfine > /dev/null; then
+  hyperfine -N --warmup 3 --runs 30 --export-csv "$demo/djpeg.csv" \
+    "djpeg -scale 1/8 -fast -nosmooth -outfile /dev/null $photo" \
+    "djpeg -fast -nosmooth -outfile /dev/null $photo" \
+    "djpeg -outfile /dev/null $demo/sd/photos/harbour_200x100.jpg" > /dev/null
+  reference=$(awk -F, 'NR > 1 { printf "%s ", $2 * 1000 }' "$demo/djpeg.csv")
+else
+  echo "photo references need djpeg and hyperfine (Debian: libjpeg-turbo-progs hyperfine)"
+  reference="0 0 0"
+fi
+echo "$csv" | awk -F, -v ref="$reference" '
+  BEGIN { split(ref, r, " ") }
+  /_median"/ { name=$1; gsub(/"|\/real_time|_median/, "", name); t[name]=$3; u[name]=$5 }
+  END {
+    printf "%-22s %10.2f ms   reference djpeg 1/8      %8.2f ms   ratio %.2f (goal <= 1.1)\n", "Screen fit 4000x3000", t["BM_ScreenFit"], r[1], r[1] ? t["BM_ScreenFit"]/r[1] : 0;
+    printf "%-22s %10.2f ms   reference djpeg 1/1      %8.2f ms   ratio %.2f (goal <= 1.2)\n", "Full copy 4000x3000", t["BM_FullLoad"], r[2], r[2] ? t["BM_FullLoad"]/r[2] : 0;
+    printf "%-22s %10.2f ms   (djpeg started on a 200 x 100 picture)\n", "djpeg start-up", r[3];
+    printf "%-22s %10.2f us   goal <= 500 us (quarter turn %.2f us)\n", "Zoom frame at 2.0", t["BM_ZoomFrame/0"], t["BM_ZoomFrame/1"];
+  }'

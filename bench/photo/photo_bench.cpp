@@ -60,8 +60,6 @@ int main(int argc, char** argv) {
   argv[1] = argv[0];
   ++argv;
   --argc;
-  // The decoders' messages are not part of the figures.
-  if (std::freopen("/dev/null", "w", stdout) == nullptr) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;
