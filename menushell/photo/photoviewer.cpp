@@ -1,155 +1,144 @@
 // TOVI Theme Studio
-// CPhotoViewer: the engine's storage, the loads that fill it, and the pixel arithmetic of its
-// views: dropping maps while rows arrive, box reduction for the fit images and comic pages, and
-// step tables for the zoom view.
+// CPhotoViewer: the loader thread, the loads of one photo, paging, the view modes with zoom,
+// rotation and comic reading, scrolling, and the mark file of a folder.
 #include "photo/photoviewer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
+#include "photo/surface16.h"
+#include "platform/inifile.h"
 #include "skin/picturefile.h"
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-constexpr int kRotatedWidth = 240;  // the rotated fit image holds a picture at most this wide
-constexpr int kRotatedHeight = 320;
 constexpr int kComicMinWidth = 320;
 constexpr int kComicMinHeight = 240;
-constexpr int kPortraitLimit = 800;
-constexpr int kLandscapeLimit = 1500;
+constexpr int kComicScroll = 140;
+constexpr int kComicSnap = 420;    // a scroll that would leave less than this goes to the bottom
+constexpr int kComicTopSnap = 39;  // scrolling up to this or less goes to the top
+constexpr int kComicWidthStep = 10;
+constexpr int kSmallestComicWidth = 600;
+constexpr int kLargestComicWidth = 800;
+const char kMarkFile[] = "tovimark.ini";
+const char kMarkSection[] = "photo";
 
-SurfacePtr Surface16(int w, int h) {
-  return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0));
-}
+void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
-uint16_t* Row(SDL_Surface* surface, int y) {
-  return reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                     static_cast<long>(y) * surface->pitch);
-}
-
-uint16_t To565(uint8_t r, uint8_t g, uint8_t b) {
-  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-}
-
-// Which target index each source index goes to when n sources are averaged into m targets, and
-// how many sources each target receives.
-void BoxAssignment(int n, int m, std::vector<int>* target, std::vector<int>* count) {
-  target->assign(n, 0);
-  count->assign(m, 0);
-  int current = 0;
-  int accumulator = m;
-  (*count)[0] = 1;
-  for (int i = 1; i < n; ++i) {
-    accumulator += m;
-    if (accumulator > n && current + 1 < m) {
-      accumulator -= n;
-      ++current;
-    }
-    (*target)[i] = current;
-    ++(*count)[current];
-  }
-}
-
-// Averages boxes of the n x h pixels at `source` (rows `sourcePitch` pixels apart) into the
-// m x th pixels at `target` (rows `targetPitch` apart). Targets that receive nothing are black.
-void BoxReduce(const uint16_t* source, long sourcePitch, int n, int h, uint16_t* target,
-               long targetPitch, int m, int th) {
-  if (n <= 0 || h <= 0 || m <= 0 || th <= 0) return;
-  std::vector<int> column, columnCount, row, rowCount;
-  BoxAssignment(n, m, &column, &columnCount);
-  BoxAssignment(h, th, &row, &rowCount);
-  std::vector<uint32_t> red(m), green(m), blue(m);
-  auto flush = [&](int ty) {
-    uint16_t* out = target + ty * targetPitch;
-    for (int x = 0; x < m; ++x) {
-      const uint32_t pixels = static_cast<uint32_t>(rowCount[ty]) * columnCount[x];
-      if (pixels == 0) {
-        out[x] = 0;
-        continue;
-      }
-      const uint32_t r = red[x] / pixels, g = green[x] / pixels, b = blue[x] / pixels;
-      out[x] = static_cast<uint16_t>(((r << 8) & 0xF800) | ((g << 3) & 0x07E0) | ((b >> 3) & 0x1F));
-    }
-    std::fill(red.begin(), red.end(), 0);
-    std::fill(green.begin(), green.end(), 0);
-    std::fill(blue.begin(), blue.end(), 0);
-  };
-  int current = 0;
-  for (int y = 0; y < h; ++y) {
-    if (row[y] != current) {
-      flush(current);
-      current = row[y];
-    }
-    const uint16_t* in = source + y * sourcePitch;
-    for (int x = 0; x < n; ++x) {
-      const uint16_t pixel = in[x];
-      const int t = column[x];
-      red[t] += (pixel >> 11) * 8u;
-      green[t] += ((pixel >> 5) & 0x3F) * 4u;
-      blue[t] += (pixel & 0x1F) * 8u;
-    }
-  }
-  flush(current);
-  // Rows that received nothing stay black.
-  for (int ty = current + 1; ty < th; ++ty) std::fill_n(target + ty * targetPitch, m, 0);
-}
-
-// A copy of `surface` at 16 bits, or the surface itself when it is 16-bit already.
-SDL_Surface* As16(SDL_Surface* surface, SurfacePtr* holder) {
-  if (surface->format->BitsPerPixel == 16 && surface->format->Rmask == 0xF800 &&
-      surface->format->Gmask == 0x07E0 && surface->format->Bmask == 0x001F) {
-    return surface;
-  }
-  SurfacePtr format = Surface16(1, 1);
-  if (format == nullptr) return nullptr;
-  holder->reset(SDL_ConvertSurface(surface, format->format, SDL_SWSURFACE));
-  return holder->get();
-}
-
-void Fill(SDL_Surface* surface) { SDL_FillRect(surface, nullptr, 0); }
-
-// Copies the 16-bit `source` whole into `target` at (x, y), pixel for pixel (no colour key).
-void CopyInto(SDL_Surface* source, SDL_Surface* target, int x, int y) {
-  for (int row = 0; row < source->h; ++row) {
-    std::memcpy(Row(target, y + row) + x, Row(source, row), sizeof(uint16_t) * source->w);
-  }
-}
+// Scroll velocity (x, y) of each combined direction code 0..15.
+const int velocityList[16][2] = {
+    {0, -10}, {-7, -7}, {-10, 0}, {-7, 7}, {0, 10}, {7, 7}, {10, 0}, {7, -7},
+    {-4, -9}, {-9, -4}, {-9, 4},  {-4, 9}, {4, 9},  {9, 4}, {9, -4}, {4, -9},
+};
 
 }  // namespace
 
-int DroppingMap(int n, int t, std::vector<int>* map) {
-  map->assign(std::max(n, 0), -1);
-  if (n <= 0 || t <= 0) return 0;
-  (*map)[0] = 0;
-  long accumulator = t;
-  int k = 1;
-  for (int c = 1; c < n; ++c) {
-    accumulator += t;
-    if (accumulator > n && k < t) {
-      (*map)[c] = k;
-      accumulator -= n;
-      ++k;
-    }
-  }
-  return k;
-}
-
 CPhotoViewer::CPhotoViewer() : large(kLargePixels) {
-  work = Surface16(kWidth, kHeight);
+  work = Surface16(kScreenWidth, kScreenHeight);
   for (SFitSlot& slot : fitSlots) {
-    slot.fit = Surface16(kWidth, kHeight);
-    slot.rotated = Surface16(kWidth, kHeight);
+    slot.fit = Surface16(kScreenWidth, kScreenHeight);
+    slot.rotated = Surface16(kScreenWidth, kScreenHeight);
   }
   for (int i = 0; i < 3; ++i) comicSlots[i].start = large.data() + i * kComicPixels;
+  loader_ = std::thread(&CPhotoViewer::LoaderThread, this);
 }
 
-CPhotoViewer::~CPhotoViewer() = default;
+CPhotoViewer::~CPhotoViewer() {
+  quit_ = true;
+  {
+    std::lock_guard<std::mutex> lock(wakeLock_);
+    wakeUp_.notify_all();
+  }
+  loader_.join();
+  SaveComicMark();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The loader thread.
+
+void CPhotoViewer::LoaderThread() {
+  while (!quit_) {
+    {
+      std::unique_lock<std::mutex> lock(wakeLock_);
+      wakeUp_.wait_for(lock, std::chrono::milliseconds(1), [this] { return quit_ || Working(); });
+    }
+    if (quit_) break;
+    const unsigned asked = requested_;
+    if (asked == served_) continue;
+    {
+      std::lock_guard<std::mutex> pass(passLock_);
+      LoaderPass();
+    }
+    // A request that came during the pass leaves the loader working for another one.
+    served_ = asked;
+  }
+}
+
+void CPhotoViewer::LoaderPass() {
+  if (quit_) return;
+  const int mode = viewMode;
+  if (mode == PHOTO_FIT && currentIndex >= 0) {
+    if (fullRequest && loadedKind != 1) {
+      // The zoom goes back to automatic when zoom mode is next entered from the fit view, so the
+      // loader leaves it alone: the event loop may be setting it right now.
+      LoadFullImage();
+      if (loadedKind == 1) std::printf("Scale Image End...\n");
+      fullRequest = false;
+    }
+    const int slot = currentFitSlot;
+    if (prefetchNext) Prefetch(false, (slot + 1) % 3, currentIndex + 1, 1, prefetchNext, "Image");
+    if (prefetchPrev) Prefetch(false, (slot + 2) % 3, currentIndex - 1, -1, prefetchPrev, "Image");
+  } else if ((mode == PHOTO_COMIC_LEFT || mode == PHOTO_COMIC_RIGHT) && loadedKind == 2) {
+    const int slot = currentComicSlot;
+    const int index = comicSlots[slot].index;
+    if (index < 0) return;
+    if (prefetchNext) Prefetch(true, (slot + 1) % 3, index + 1, 1, prefetchNext, "Comic");
+    if (prefetchPrev) Prefetch(true, (slot + 2) % 3, index - 1, -1, prefetchPrev, "Comic");
+  }
+}
+
+void CPhotoViewer::Prefetch(bool comic, int slot, int first, int step,
+                            const std::atomic<bool>& flag, const char* label) {
+  std::atomic<int>& target = comic ? comicSlots[slot].index : fitSlots[slot].index;
+  const char* direction = step > 0 ? "Next" : "Prev";
+  const int count = listing != nullptr ? listing->count : 0;
+  int j = first;
+  // A file that fails to load leaves the slot wanted, so the following one is tried.
+  while (target == kWanted && flag && !quit_ && j >= 0 && j < count) {
+    std::printf("%s %s %s\n", direction, label, listing->entries[j].name.c_str());
+    if (comic) {
+      LoadComicImage(j, slot);
+    } else {
+      LoadFitImage(j, slot);
+    }
+    j += step;
+  }
+  if (target == kWanted) {
+    std::printf("%s %s false.\n", direction, label);
+    target = -1;
+  }
+}
+
+void CPhotoViewer::Wake() {
+  ++requested_;
+  std::lock_guard<std::mutex> lock(wakeLock_);
+  wakeUp_.notify_all();
+}
+
+void CPhotoViewer::WaitIdle() {
+  while (Working() && !quit_) Pause();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading one photo.
+
+std::string CPhotoViewer::EntryPath(int index) const {
+  return listing->path + "/" + listing->entries[index].name;
+}
+
+int CPhotoViewer::EntryType(int index) const { return listing->entries[index].type; }
 
 SurfacePtr CPhotoViewer::LoadPicture(const std::string& path) {
   SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
@@ -161,8 +150,7 @@ SurfacePtr CPhotoViewer::LoadPicture(const std::string& path) {
   SDL_RWclose(stream);
   if (picture == nullptr) return nullptr;
   SurfacePtr converted;
-  SDL_Surface* at16 = As16(picture.get(), &converted);
-  if (at16 == picture.get()) return picture;
+  if (As565(picture.get(), &converted) == picture.get()) return picture;
   return converted;
 }
 
@@ -193,7 +181,7 @@ bool CPhotoViewer::LoadFullImage(const std::string& path, int type) {
     const SurfacePtr picture = LoadPicture(path);
     if (picture != nullptr) {
       ResizeBegin(picture->w, picture->h);
-      for (int y = 0; y < picture->h && fullRequest; ++y) Resize16(Row(picture.get(), y), y);
+      for (int y = 0; y < picture->h && fullRequest; ++y) Resize16(Row16(picture.get(), y), y);
       ResizeEnd();
       loaded = fullRequest;
     }
@@ -204,6 +192,8 @@ bool CPhotoViewer::LoadFullImage(const std::string& path, int type) {
 
 bool CPhotoViewer::LoadComicImage(const std::string& path, int type, int slot) {
   std::lock_guard<std::mutex> lock(loaderLock);
+  // The page is written over the full-resolution copy, if the buffer held one.
+  if (loadedKind == 1) loadedKind = 0;
   bool loaded = false;
   if (type == TYPE_JPG) loaded = jpegLoad.ComicLoad(path.c_str(), slot);
   if (type == TYPE_PEF) loaded = rawLoad.ComicLoad(path.c_str(), slot);
@@ -211,7 +201,7 @@ bool CPhotoViewer::LoadComicImage(const std::string& path, int type, int slot) {
     const SurfacePtr picture = LoadPicture(path);
     if (picture != nullptr && picture->w >= kComicMinWidth && picture->h >= kComicMinHeight &&
         ResizeComic(picture->w, picture->h, slot)) {
-      for (int y = 0; y < picture->h; ++y) Resize16(Row(picture.get(), y), y);
+      for (int y = 0; y < picture->h; ++y) Resize16(Row16(picture.get(), y), y);
       ResizeComicEnd();
       loaded = true;
     }
@@ -223,371 +213,501 @@ bool CPhotoViewer::LoadComicImage(const std::string& path, int type, int slot) {
   return true;
 }
 
-SurfacePtr CPhotoViewer::ScreenFitResampling(SDL_Surface* surface, int tw, int th) {
-  SurfacePtr result = Surface16(tw, th);
-  if (result == nullptr || surface == nullptr) return result;
-  BoxReduce(static_cast<const uint16_t*>(surface->pixels), surface->pitch / 2, surface->w,
-            surface->h, static_cast<uint16_t*>(result->pixels), result->pitch / 2, tw, th);
-  return result;
-}
-
-void CPhotoViewer::ScreenFit(SDL_Surface* surface, int width, int height, int slot) {
-  SFitSlot& fit = fitSlots[slot];
-  fit.width = width;
-  fit.height = height;
-  Fill(fit.fit.get());
-  Fill(fit.rotated.get());
-  if (surface == nullptr) return;
-  SurfacePtr converted;
-  SDL_Surface* source = As16(surface, &converted);
-  if (source == nullptr) return;
-  const int w = source->w, h = source->h;
-
-  // The fit image: the picture whole, centred.
-  SurfacePtr reduced;
-  SDL_Surface* shown = source;
-  if (w > kWidth || h > kHeight) {
-    const double s = std::min(static_cast<double>(kHeight) / h, static_cast<double>(kWidth) / w);
-    reduced = ScreenFitResampling(source, static_cast<int>(w * s), static_cast<int>(h * s));
-    shown = reduced.get();
-  }
-  if (shown != nullptr)
-    CopyInto(shown, fit.fit.get(), (kWidth - shown->w) / 2, (kHeight - shown->h) / 2);
-
-  // The rotated image: the picture fitted to 240 x 320, turned a quarter counter-clockwise.
-  reduced.reset();
-  shown = source;
-  if (w > kRotatedWidth || h > kRotatedHeight) {
-    const double s =
-        std::min(static_cast<double>(kRotatedWidth) / w, static_cast<double>(kRotatedHeight) / h);
-    reduced = ScreenFitResampling(source, static_cast<int>(w * s), static_cast<int>(h * s));
-    shown = reduced.get();
-  }
-  if (shown == nullptr) return;
-  const int rw = shown->w, rh = shown->h;  // the block is rh wide and rw high
-  const int left = (kWidth - rh) / 2, top = (kHeight - rw) / 2;
-  for (int y = 0; y < rw; ++y) {
-    uint16_t* out = Row(fit.rotated.get(), top + y) + left;
-    for (int x = 0; x < rh; ++x) out[x] = Row(shown, x)[rw - 1 - y];
-  }
-}
-
-void CPhotoViewer::BeginMap(int w, int h, int tw, int th, uint16_t* destination) {
-  map_ = SLoadMap();
-  map_.sourceWidth = w;
-  map_.sourceHeight = h;
-  map_.destination = destination;
-  if (tw >= w) {
-    map_.targetWidth = w;
-  } else {
-    map_.targetWidth = DroppingMap(w, tw, &map_.columns);
-  }
-  map_.targetHeight = DroppingMap(h, std::min(th, h), &map_.rows);
-}
-
-void CPhotoViewer::ResizeBegin(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    map_ = SLoadMap();
-    return;
-  }
-  const double pixels = static_cast<double>(width) * height;
-  if (pixels <= kLargePixels) {
-    BeginMap(width, height, width, height, large.data());
-  } else {
-    const int tw =
-        static_cast<int>(std::floor(std::sqrt(width / static_cast<double>(height) * kLargePixels)));
-    const int th =
-        static_cast<int>(std::floor(std::sqrt(height / static_cast<double>(width) * kLargePixels)));
-    BeginMap(width, height, tw, th, large.data());
-  }
-}
-
-bool CPhotoViewer::ResizeComic(int width, int height, int slot) {
-  map_ = SLoadMap();
-  if (width <= 0 || height <= 0 || slot < 0 || slot > 2) return false;
-  SComicSlot& comic = comicSlots[slot];
-  comic.landscape = width >= height;
-  const int limit = comic.landscape ? kLandscapeLimit : kPortraitLimit;
-  if (width <= limit) {
-    if (static_cast<double>(width) * height > kComicPageLimit) return false;
-    BeginMap(width, height, width, height, comic.start);
-  } else {
-    const int th = static_cast<int>(static_cast<long>(height) * limit / width);
-    BeginMap(width, height, limit, th, comic.start);
-    if (static_cast<double>(map_.targetWidth) * map_.targetHeight > kComicPageLimit) {
-      map_ = SLoadMap();
-      return false;
-    }
-  }
-  map_.comicSlot = slot;
+bool CPhotoViewer::LoadFitImage(int index, int slot) {
+  if (listing == nullptr || index < 0 || index >= listing->count) return false;
+  if (fitSlots[slot].index == index) return true;
+  if (!LoadFitImage(EntryPath(index), EntryType(index), slot)) return false;
+  fitSlots[slot].index = index;
   return true;
 }
 
-void CPhotoViewer::Resize24(const uint8_t* row, int y) {
-  if (y < 0 || y >= map_.sourceHeight || map_.destination == nullptr || map_.rows[y] < 0) return;
-  uint16_t* out = map_.destination + static_cast<long>(map_.rows[y]) * map_.targetWidth;
-  if (map_.columns.empty()) {
-    for (int x = 0; x < map_.sourceWidth; ++x, row += 3) out[x] = To565(row[0], row[1], row[2]);
-    return;
-  }
-  const int* column = map_.columns.data();
-  for (int x = 0; x < map_.sourceWidth; ++x, row += 3) {
-    if (column[x] >= 0) out[column[x]] = To565(row[0], row[1], row[2]);
-  }
+bool CPhotoViewer::LoadFullImage() {
+  const int index = currentIndex;
+  if (listing == nullptr || index < 0 || index >= listing->count) return false;
+  return LoadFullImage(EntryPath(index), EntryType(index));
 }
 
-void CPhotoViewer::Resize16(const uint16_t* row, int y) {
-  if (y < 0 || y >= map_.sourceHeight || map_.destination == nullptr || map_.rows[y] < 0) return;
-  uint16_t* out = map_.destination + static_cast<long>(map_.rows[y]) * map_.targetWidth;
-  if (map_.columns.empty()) {
-    std::memcpy(out, row, sizeof(uint16_t) * map_.sourceWidth);
-    return;
-  }
-  for (int x = 0; x < map_.sourceWidth; ++x) {
-    if (map_.columns[x] >= 0) out[map_.columns[x]] = row[x];
-  }
+bool CPhotoViewer::LoadComicImage(int index, int slot) {
+  if (listing == nullptr || index < 0 || index >= listing->count) return false;
+  if (loadedKind == 2 && comicSlots[slot].index == index) return true;
+  if (!LoadComicImage(EntryPath(index), EntryType(index), slot)) return false;
+  comicSlots[slot].index = index;
+  return true;
 }
 
-void CPhotoViewer::ResizeEnd() {
-  fullWidth = map_.targetWidth;
-  fullHeight = map_.targetHeight;
-  centreX = fullWidth / 2;
-  centreY = fullHeight / 2;
-  map_ = SLoadMap();
-}
+// ---------------------------------------------------------------------------------------------
+// Opening and paging.
 
-void CPhotoViewer::ResizeComicEnd() {
-  if (map_.comicSlot >= 0) {
-    SComicSlot& comic = comicSlots[map_.comicSlot];
-    comic.width = map_.targetWidth;
-    comic.height = map_.targetHeight;
-    comic.reduced = nullptr;
-    comic.reducedWidth = comic.reducedHeight = 0;
-    comic.reducedReady = false;
-  }
-  map_ = SLoadMap();
-}
-
-void CPhotoViewer::ComicResampling(int slot) {
-  if (loadedKind != 2 || slot < 0 || slot > 2) return;
-  SComicSlot& comic = comicSlots[slot];
-  comic.reduced = nullptr;
-  comic.reducedReady = false;
-  if (comic.width <= 0 || comic.height <= 0) return;
-  int n = comic.landscape ? comicWidth : (comicWidth - 600) / 2 + 320;
-  comic.scale = static_cast<double>(n) / comic.width;
-  if (comic.scale >= 1.0) return;
-  // The reduced copy goes after the page in the slot's region; a page near the size limit leaves
-  // less room than the comic width asks for, and then gets a narrower copy that fits.
-  const long page = static_cast<long>(comic.width) * comic.height;
-  const long room = kComicPixels - page;
-  auto heightFor = [&](int width) {
-    return static_cast<int>(static_cast<double>(width) / comic.width * comic.height);
-  };
-  if (static_cast<long>(n) * heightFor(n) > room) {
-    n = static_cast<int>(std::sqrt(static_cast<double>(room) * comic.width / comic.height));
-    while (n > 0 && static_cast<long>(n) * heightFor(n) > room) --n;
-    if (n <= 0) return;
-    comic.scale = static_cast<double>(n) / comic.width;
-  }
-  const int height = static_cast<int>(comic.scale * comic.height);
-  comic.reduced = comic.start + page;
-  comic.reducedWidth = n;
-  comic.reducedHeight = height;
-  BoxReduce(comic.start, comic.width, comic.width, comic.height, comic.reduced, n, n, height);
-  comic.reducedReady = true;
-  std::printf("Comic Resize: %d x %d to %d x %d\n", comic.width, comic.height, n, height);
-}
-
-void CPhotoViewer::ZoomInOut() {
-  static int xcount[320];
-  static int ycount[320];
-  static double lastScale = -1.0;
-  static int lastRotate = 0;
-  static int lastWidth = 0;
-  static int lastHeight = 0;
-  static int ow = 0, oh = 0, rw = 0, rh = 0, vw = 0, vh = 0;
-  if (fullWidth <= 0 || fullHeight <= 0 || zoom <= 0) {
-    Fill(work.get());
-    return;
-  }
-  const bool turned = rotation == 1 || rotation == 3;
-  if (zoom != lastScale || rotation != lastRotate || fullWidth != lastWidth ||
-      fullHeight != lastHeight) {
-    rw = turned ? kHeight : kWidth;
-    rh = turned ? kWidth : kHeight;
-    ow = static_cast<int>(rw / zoom);
-    oh = static_cast<int>(rh / zoom);
-    if (fullWidth < ow) {
-      ow = fullWidth;
-      rw = static_cast<int>(fullWidth * zoom);
-    }
-    if (fullHeight < oh) {
-      oh = fullHeight;
-      rh = static_cast<int>(fullHeight * zoom);
-    }
-    // Horizontal steps from ow source pixels to rw output pixels; 0 repeats a pixel.
-    {
-      const long n = ow, m = std::min(rw, 320);
-      long a = m <= n ? m : 0;
-      int r = 1, k = 1, p = 0;
-      for (long i = 1; i < n; ++i) {
-        a += m;
-        if (a > n && k < m) {
-          while (a > 2 * n && k < m) {
-            a -= n;
-            xcount[p] = 0;
-            p = k++;
-          }
-          a -= n;
-          xcount[p] = r;
-          p = k++;
-          r = 1;
-        } else {
-          ++r;
-        }
-      }
-      vw = std::min(k, 320);
-      xcount[p] = r + fullWidth - ow;
-      if (rotation == 1 || rotation == 2) {
-        for (int i = 0; i < vw; ++i) xcount[i] = -xcount[i];
-      }
-    }
-    // Vertical steps from oh source rows to rh output rows: extra rows to skip, -1 repeats one.
-    {
-      const long n = oh, m = std::min(rh, 320);
-      long a = m <= n ? m : 0;
-      int r = 0, k = 1, p = 0;
-      for (long i = 1; i < n; ++i) {
-        a += m;
-        if (a > n && k < m) {
-          while (a > 2 * n && k < m) {
-            a -= n;
-            ycount[p] = -1;
-            p = k++;
-          }
-          a -= n;
-          ycount[p] = r;
-          p = k++;
-          r = 0;
-        } else {
-          ++r;
-        }
-      }
-      vh = std::min(k, 320);
-      ycount[p] = r;
-    }
-    lastScale = zoom;
-    lastRotate = rotation;
-    lastWidth = fullWidth;
-    lastHeight = fullHeight;
-  }
-  tooSmall = rw < 32 || rh < 32;
-
-  int x0 = std::max(centreX - ow / 2, 0);
-  if (x0 + ow > fullWidth) x0 = fullWidth - ow;
-  int y0 = std::max(centreY - oh / 2, 0);
-  if (y0 + oh > fullHeight) y0 = fullHeight - oh;
-  centreX = x0 + ow / 2;
-  centreY = y0 + oh / 2;
-
-  if (turned ? (vw < kHeight || vh < kWidth) : (vw < kWidth || vh < kHeight)) Fill(work.get());
-
-  const bool backwards = rotation == 1 || rotation == 2;
-  const long rowStep = backwards ? -fullWidth : fullWidth;
-  long at = backwards ? static_cast<long>(y0 + oh - 1) * fullWidth + x0 + ow - 1
-                      : static_cast<long>(y0) * fullWidth + x0;
-  const long end = static_cast<long>(fullWidth) * fullHeight;
-  const uint16_t* source = large.data();
-  SDL_Surface* out = work.get();
-  const int pitch = out->pitch / 2;
-  uint16_t* pixels = static_cast<uint16_t*>(out->pixels);
-  for (int row = 0; row < vh; ++row) {
-    uint16_t* target;
-    int step;  // between the pixels of one source row on the work surface
-    if (!turned) {
-      target = pixels + ((kHeight - vh) / 2 + row) * pitch + (kWidth - vw) / 2;
-      step = 1;
-    } else {
-      target = pixels + ((kHeight - vw) / 2) * pitch + (kWidth - vh) / 2 + vh - 1 - row;
-      step = pitch;
-    }
-    for (int i = 0; i < vw; ++i) {
-      if (at >= 0 && at < end) target[static_cast<long>(i) * step] = source[at];
-      at += xcount[i];
-    }
-    at += ycount[row] * rowStep;
-  }
-}
-
-void CPhotoViewer::Draw(SDL_Surface* screen) {
-  if (screen == nullptr) return;
-  if (viewMode == 1) {
-    ZoomInOut();
-    SDL_BlitSurface(work.get(), nullptr, screen, nullptr);
-    return;
-  }
-  if (viewMode == 2 || viewMode == 3) {
-    ViewComic(screen);
-    return;
-  }
-  const SFitSlot& slot = fitSlots[currentFitSlot];
-  SDL_Surface* image = rotation == 0 || rotation == 2 ? slot.fit.get() : slot.rotated.get();
-  if (rotation == 0 || rotation == 1) {
-    SDL_BlitSurface(image, nullptr, screen, nullptr);
-    return;
-  }
-  if (rotation != 2 && rotation != 3) {
-    Fill(screen);
-    return;
-  }
-  // A half turn: the image's pixels in reverse order.
-  SDL_LockSurface(screen);
-  for (int y = 0; y < kHeight; ++y) {
-    const uint16_t* in = Row(image, kHeight - 1 - y);
-    uint16_t* out = Row(screen, y);
-    for (int x = 0; x < kWidth; ++x) out[x] = in[kWidth - 1 - x];
-  }
-  SDL_UnlockSurface(screen);
-}
-
-void CPhotoViewer::ViewComic(SDL_Surface* screen) {
-  const SComicSlot& comic = comicSlots[currentComicSlot];
-  const uint16_t* page;
-  int width, height, left, top;
-  if (zoom == 1.0 && comic.reducedReady && comic.reduced != nullptr) {
-    const int limit =
-        comic.landscape ? (comic.reducedWidth - 600) / 4 : (comic.reducedWidth - 320) / 2;
-    comicX = std::max(std::min(comicX, limit), 0);
-    comicY = std::max(std::min(comicY, comic.reducedHeight - kHeight), 0);
-    page = comic.reduced;
-    width = comic.reducedWidth;
-    height = comic.reducedHeight;
-    top = comicY;
-    left = comicHalf == 1 ? width - comicX - kWidth : comicX;
+bool CPhotoViewer::LoadImage(int index) {
+  if (listing == nullptr || index < 0 || index >= listing->count) return false;
+  WaitIdle();
+  for (SFitSlot& slot : fitSlots) slot.index = kWanted;
+  if (viewMode == PHOTO_FIT || viewMode == PHOTO_ZOOM) {
+    currentIndex = index;
+    rotation = 0;
+    viewMode = PHOTO_FIT;
+    currentFitSlot = 0;
+    LoadFitImage(index, 0);
+    if (fitSlots[0].index != index) return false;
+    loadedKind = 0;
   } else {
-    const int limit =
-        comic.landscape ? static_cast<int>(comic.width * 0.55 - kWidth) : comic.width - kWidth;
-    centreX = std::max(std::min(centreX, limit), 0);
-    centreY = std::min(std::max(centreY, 0), comic.height - kHeight);
-    page = comic.start;
-    width = comic.width;
-    height = comic.height;
-    top = centreY;
-    left = comicHalf == 1 ? width - centreX - kWidth : centreX;
+    for (SComicSlot& slot : comicSlots) slot.index = kWanted;
+    currentIndex = index;
+    currentComicSlot = 0;
+    LoadComicImage(index, 0);
   }
-  Fill(screen);
-  if (page == nullptr || width <= 0 || height <= 0) return;
-  // A page smaller than the screen shows what it has; nothing is read outside it.
-  SDL_LockSurface(screen);
-  for (int y = 0; y < kHeight; ++y) {
-    const int sy = top + y;
-    if (sy < 0 || sy >= height) continue;
-    uint16_t* out = Row(screen, y);
-    for (int x = 0; x < kWidth; ++x) {
-      const int sx = left + x;
-      if (sx >= 0 && sx < width) out[x] = page[static_cast<long>(sy) * width + sx];
+  std::fill(std::begin(direction), std::end(direction), false);
+  velocityX = velocityY = 0;
+  prefetchPrev = prefetchNext = fullRequest = true;
+  Wake();
+  return true;
+}
+
+bool CPhotoViewer::NextImage(bool force) {
+  if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) return PageComic(true, force);
+  prefetchPrev = false;
+  const int target = (currentFitSlot + 1) % 3;
+  fullRequest = false;
+  WaitIdle();
+  if (fitSlots[target].index == -1) {
+    Wake();
+    return false;
+  }
+  currentFitSlot = target;
+  currentIndex = fitSlots[target].index.load();
+  viewMode = PHOTO_FIT;
+  rotation = 0;
+  fitSlots[(target + 1) % 3].index = kWanted;
+  loadedKind = 0;
+  prefetchPrev = prefetchNext = fullRequest = true;
+  Wake();
+  return true;
+}
+
+bool CPhotoViewer::PrevImage(bool force) {
+  if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) {
+    return PageComic(false, force);
+  }
+  prefetchNext = false;
+  const int target = (currentFitSlot + 2) % 3;
+  fullRequest = false;
+  WaitIdle();
+  if (fitSlots[target].index == -1) {
+    Wake();
+    return false;
+  }
+  currentFitSlot = target;
+  currentIndex = fitSlots[target].index.load();
+  viewMode = PHOTO_FIT;
+  rotation = 0;
+  fitSlots[(target + 2) % 3].index = kWanted;
+  loadedKind = 0;
+  prefetchPrev = prefetchNext = fullRequest = true;
+  Wake();
+  return true;
+}
+
+bool CPhotoViewer::PageComic(bool forward, bool force) {
+  // A landscape page is read in two parts: right first in mode 2, left first in mode 3.
+  const int firstHalf = viewMode == PHOTO_COMIC_LEFT ? 1 : 0;
+  const int secondHalf = 1 - firstHalf;
+  SComicSlot* page = &comicSlots[currentComicSlot];
+  const int shown = page->reducedReady ? page->reducedHeight : 0;
+  if (!force) {
+    if (forward && comicY + kScreenHeight < shown) {
+      comicY = comicY + kComicSnap >= shown ? shown - kScreenHeight : comicY + kComicScroll;
+      return true;
+    }
+    if (!forward && comicY > 0) {
+      comicY = comicY - kComicScroll <= kComicTopSnap ? 0 : comicY - kComicScroll;
+      return true;
     }
   }
-  SDL_UnlockSurface(screen);
+  (forward ? prefetchPrev : prefetchNext) = false;
+  comicY = centreY = 0;
+  // Going back without force, a page is shown from its bottom.
+  auto fromBottom = [&](const SComicSlot& at) {
+    if (forward || force) return;
+    comicY = std::max((at.reducedReady ? at.reducedHeight : 0) - kScreenHeight, 0);
+    centreY = std::max(at.height - kScreenHeight, 0);
+  };
+  if (page->landscape) {
+    const int other = forward ? secondHalf : firstHalf;
+    if (comicHalf != other) {
+      comicHalf = other;
+      fromBottom(*page);
+      return true;
+    }
+  } else {
+    comicHalf = firstHalf;
+  }
+  WaitIdle();
+  const int target = (currentComicSlot + (forward ? 1 : 2)) % 3;
+  if (comicSlots[target].index == -1) {
+    // Nothing further: the part of the page shown last stays shown.
+    comicHalf = page->landscape ? (forward ? secondHalf : firstHalf) : 0;
+    Wake();
+    return false;
+  }
+  currentComicSlot = target;
+  page = &comicSlots[target];
+  currentIndex = page->index.load();
+  comicHalf = page->landscape ? (forward ? firstHalf : secondHalf) : 0;
+  if (resamplePending) {
+    ComicResampling(target);
+    resamplePending = false;
+  }
+  fromBottom(*page);
+  comicSlots[(target + (forward ? 1 : 2)) % 3].index = kWanted;
+  prefetchPrev = prefetchNext = fullRequest = true;
+  Wake();
+  return true;
+}
+
+void CPhotoViewer::Break() {
+  prefetchPrev = prefetchNext = fullRequest = false;
+  // The pass that runs now ends at its next load; the listing may change after that.
+  { std::lock_guard<std::mutex> pass(passLock_); }
+  served_ = requested_.load();
+  loadedKind = 0;
+  SaveComicMark();
+}
+
+// ---------------------------------------------------------------------------------------------
+// View modes, zoom, comic width, scrolling.
+
+void CPhotoViewer::setSetting(int type, int value) {
+  switch (type) {
+    case 1:
+      if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) {
+        ComicControl(value);
+      } else {
+        ZoomControl(value);
+      }
+      break;
+    case 2:
+      SetViewMode(value);
+      break;
+    case 3:
+      rotation = value == 4 ? (rotation + 3) % 4 : (rotation + 1) % 4;
+      break;
+    case 4:
+      if (value < 0) {
+        std::fill(std::begin(direction), std::end(direction), false);
+        velocityX = velocityY = 0;
+        break;
+      }
+      if (value <= 7) {
+        if (direction[value]) break;
+        direction[value] = true;
+      } else if (value >= 10 && value <= 17) {
+        if (!direction[value - 10]) break;
+        direction[value - 10] = false;
+      } else if (value != 9 && value != 19) {
+        break;
+      }
+      UpdateVelocity();
+      break;
+    default:
+      break;
+  }
+}
+
+void CPhotoViewer::SetViewMode(int mode) {
+  if (mode == viewMode || mode < PHOTO_FIT || mode > PHOTO_COMIC_RIGHT) return;
+  if (mode == PHOTO_FIT) {
+    WaitIdle();
+    if (fitSlots[currentFitSlot].index != currentIndex) {
+      for (SFitSlot& slot : fitSlots) slot.index = kWanted;
+      currentFitSlot = 0;
+      LoadFitImage(currentIndex, 0);
+      loadedKind = 0;
+    }
+    viewMode = PHOTO_FIT;
+    velocityX = velocityY = 0;
+  } else if (mode == PHOTO_ZOOM) {
+    viewMode = PHOTO_ZOOM;
+    zoom = 1.0;
+    UpdateVelocity();
+  } else {
+    WaitIdle();
+    if (loadedKind != 2) {
+      for (SComicSlot& slot : comicSlots) slot.index = kWanted;
+      currentComicSlot = 0;
+      LoadComicImage(currentIndex, 0);
+    }
+    const SComicSlot& page = comicSlots[currentComicSlot];
+    if (page.index != currentIndex || page.width <= 0 || page.height <= 0) {
+      // Not a comic page: the fit view stays, and the loader makes the full copy again (the
+      // attempt may have written over it).
+      loadedKind = 0;
+      if (viewMode != PHOTO_FIT) {
+        SetViewMode(PHOTO_FIT);
+        return;
+      }
+      prefetchPrev = prefetchNext = fullRequest = true;
+      Wake();
+      return;
+    }
+    viewMode = mode;
+    resamplePending = false;
+    centreX = centreY = comicX = comicY = 0;
+    zoom = 1.0;
+    comicHalf = page.landscape && mode == PHOTO_COMIC_LEFT ? 1 : 0;
+    UpdateVelocity();
+  }
+  prefetchPrev = prefetchNext = fullRequest = true;
+  Wake();
+}
+
+bool CPhotoViewer::WaitFullCopy() {
+  while (loadedKind != 1 && Working() && !quit_) Pause();
+  if (loadedKind == 1) return true;
+  // Nothing is making the copy (the loader was stopped, or passed it over in zoom mode): make
+  // it here; a photo that only fits the screen leaves the view where it was.
+  fullRequest = true;
+  const bool made = LoadFullImage();
+  fullRequest = false;
+  return made;
+}
+
+void CPhotoViewer::ZoomControl(int value) {
+  if (viewMode == PHOTO_FIT) {
+    viewMode = PHOTO_ZOOM;
+    zoom = -1.0;
+  }
+  if (!WaitFullCopy()) {
+    viewMode = PHOTO_FIT;
+    return;
+  }
+  double z = zoom;
+  if (z < 0) {
+    const bool turned = rotation == 1 || rotation == 3;
+    const double w = turned ? fullHeight : fullWidth, h = turned ? fullWidth : fullHeight;
+    z = std::min(std::min(240.0 / h, 320.0 / w), 1.0);
+  }
+  switch (value) {
+    case 0:
+      if (z < 0.2) {
+        z += 0.02;
+      } else if (z < 0.5) {
+        z += 0.05;
+      } else if (z < 2.0) {
+        z += 0.1;
+      } else if (z < 4.0) {
+        z += 0.2;
+      }
+      break;
+    case 2:
+      if (tooSmall) break;
+      if (z > 2.0) {
+        z -= 0.2;
+      } else if (z > 0.5) {
+        z -= 0.1;
+      } else if (z > 0.2) {
+        z -= 0.05;
+      } else if (z > 0.05) {
+        z -= 0.02;
+      }
+      break;
+    case 1:
+      z = 1.0;
+      break;
+    case 7:
+      if (z == 1.0) {
+        zoom = z;
+        SetViewMode(PHOTO_FIT);
+        return;
+      }
+      z = 1.0;
+      break;
+    default:
+      break;
+  }
+  if (z > 0.47 && z < 0.53) z = 0.5;
+  if (z > 0.9 && z < 1.1) z = 1.0;
+  if (z > 1.9 && z < 2.1) z = 2.0;
+  zoom = z;
+  UpdateVelocity();
+}
+
+void CPhotoViewer::ComicControl(int value) {
+  SComicSlot& page = comicSlots[currentComicSlot];
+  if (value == 1 || value == 7) {
+    if (page.reducedReady) {
+      if (zoom == 1.0) {
+        zoom = 2.0;
+        centreY = static_cast<int>((comicY + 120) / page.scale) - 120;
+        centreX = (page.landscape ? static_cast<int>(page.width * 0.275) : page.width / 2) - 160;
+      } else {
+        zoom = 1.0;
+        comicY = static_cast<int>((centreY + 120) * page.scale) - 120;
+      }
+    } else {
+      zoom = 2.0;
+    }
+  }
+  const int before = comicWidth;
+  int width = before;
+  if (value == 0) width += kComicWidthStep;
+  if (value == 2) width -= kComicWidthStep;
+  width = std::clamp(width, kSmallestComicWidth, kLargestComicWidth);
+  comicWidth = width;
+  if (width != before) {
+    std::lock_guard<std::mutex> lock(loaderLock);
+    ComicResampling(currentComicSlot);
+    resamplePending = true;
+  }
+}
+
+void CPhotoViewer::UpdateVelocity() {
+  int code = -1;
+  for (int i = 0; i < 8; ++i) {
+    if (!direction[i]) continue;
+    if (code == -1) {
+      code = i;
+    } else if (i == code + 1) {
+      code = i + 7;
+    } else if (code == 0 && i == 7) {
+      code = 15;
+    } else if (i == code + 2) {
+      code = i - 1;
+    } else if (code == 0 && i == 6) {
+      code = 7;
+    } else {
+      code = -1;
+      break;
+    }
+  }
+  velocityX = velocityY = 0;
+  if (code < 0 || code > 15) return;
+  velocityX = velocityList[code][0];
+  velocityY = velocityList[code][1];
+  if (viewMode == PHOTO_ZOOM) {
+    const double z = zoom;
+    if (z > 0) {
+      velocityX = static_cast<int>(velocityX / z);
+      velocityY = static_cast<int>(velocityY / z);
+    }
+  }
+}
+
+bool CPhotoViewer::Moving() {
+  if ((velocityX == 0 && velocityY == 0) || viewMode == PHOTO_FIT) return false;
+  const int vx = velocityX, vy = velocityY;
+  if (viewMode == PHOTO_ZOOM) {
+    switch (rotation) {
+      case 0:
+        centreX += vx;
+        centreY += vy;
+        break;
+      case 1:
+        centreY += vx;
+        centreX -= vy;
+        break;
+      case 2:
+        centreX -= vx;
+        centreY -= vy;
+        break;
+      default:
+        centreY -= vx;
+        centreX += vy;
+        break;
+    }
+    return true;
+  }
+  const SComicSlot& page = comicSlots[currentComicSlot];
+  if (zoom == 1.0 && page.reducedReady) {
+    if (direction[2] || direction[6]) {
+      comicX += comicHalf == 1 ? -(vx / 3) : vx / 3;
+    } else if (direction[0] || direction[1] || direction[7]) {
+      comicY -= 10;
+    } else if (direction[4] || direction[3] || direction[5]) {
+      comicY += 10;
+    }
+    return true;
+  }
+  centreX += comicHalf == 1 ? -vx : vx;
+  centreY += vy;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Information and the mark file.
+
+std::string CPhotoViewer::getInfo(int kind) {
+  const int index = currentIndex;
+  const int count = listing != nullptr ? listing->count : 0;
+  const bool valid = listing != nullptr && index >= 0 && index < count &&
+                     index < static_cast<int>(listing->entries.size());
+  char text[64];
+  switch (kind) {
+    case 0:
+      return valid ? listing->entries[index].name : "None";
+    case 1:
+      if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) {
+        std::snprintf(text, sizeof(text), "Comic(%s) [%d / %d]",
+                      viewMode == PHOTO_COMIC_LEFT ? "Left" : "Right", index + 1, count);
+      } else {
+        const SFitSlot& slot = fitSlots[currentFitSlot];
+        std::snprintf(text, sizeof(text), "%d x %d [%d / %d]", slot.width, slot.height, index + 1,
+                      count);
+      }
+      return text;
+    default:
+      return "None";
+  }
+}
+
+int CPhotoViewer::getSetting(int kind) {
+  switch (kind) {
+    case 0:
+      return loadedKind;
+    case 1:
+      return static_cast<int>(zoom * 100);
+    case 2:
+      return viewMode;
+    default:
+      return 0;
+  }
+}
+
+void CPhotoViewer::SaveComicMark() {
+  if (listing == nullptr || listing->path.empty()) return;
+  const std::string path = listing->path + "/" + kMarkFile;
+  INI_Open(path.c_str());
+  if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) {
+    INI_WriteInt(kMarkSection, "index", currentIndex);
+    INI_WriteInt(kMarkSection, "total", listing->count);
+    INI_WriteInt(kMarkSection, "view", viewMode);
+    INI_WriteInt(kMarkSection, "width", comicWidth);
+    INI_WriteInt(kMarkSection, "margin", comicX);
+    INI_WriteInt(kMarkSection, "page", comicHalf);
+  } else if (INI_ReadInt(kMarkSection, "index", -1) >= 0) {
+    INI_WriteInt(kMarkSection, "index", -1);
+    INI_WriteInt(kMarkSection, "total", -1);
+    INI_WriteInt(kMarkSection, "view", 0);
+  }
+  INI_Close();
+}
+
+void CPhotoViewer::LoadComicMark() {
+  if (listing == nullptr) return;
+  const std::string path = listing->path + "/" + kMarkFile;
+  INI_Open(path.c_str());
+  const int view = INI_ReadInt(kMarkSection, "view", 0);
+  if (view == PHOTO_COMIC_LEFT || view == PHOTO_COMIC_RIGHT) {
+    viewMode = view;
+    comicWidth = std::clamp(INI_ReadInt(kMarkSection, "width", 600), kSmallestComicWidth,
+                            kLargestComicWidth);
+    comicX = std::max(INI_ReadInt(kMarkSection, "margin", 0), 0);
+    const int half = view == PHOTO_COMIC_LEFT ? 1 : 0;
+    const int page = INI_ReadInt(kMarkSection, "page", half);
+    comicHalf = page == 0 || page == 1 ? page : half;
+    comicY = 0;
+    zoom = 1.0;
+  } else {
+    viewMode = PHOTO_FIT;
+  }
+  INI_Close();
 }

@@ -1,15 +1,24 @@
 // TOVI Theme Studio
-// CPhotoViewer: the photo viewing engine — its buffers and slots, the loads that fill them and
-// the pixel arithmetic of the fit, zoom and comic views.
+// CPhotoViewer: the photo viewing engine — a folder's photos fitted, zoomed and read as comics,
+// with a loader thread that keeps the previous and next photo ready and prepares the
+// full-resolution copy; its buffers and slots, the loads that fill them, and the pixel
+// arithmetic of the views.
+//
+// Two threads share the engine: the event loop calls every public operation, the loader thread
+// fills the slots that are not shown. They meet only through the atomic flags and slot indices
+// below and the loader lock around every load; the event loop switches slots only while the
+// loader is idle, and the listing is changed only while it is.
 #pragma once
 
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "browse/dirlist.h"
@@ -42,6 +51,9 @@ struct SComicSlot {
   std::string path;
 };
 
+// View modes.
+enum : int { PHOTO_FIT = 0, PHOTO_ZOOM = 1, PHOTO_COMIC_LEFT = 2, PHOTO_COMIC_RIGHT = 3 };
+
 class CPhotoViewer {
  public:
   static constexpr int kScreenPixels = 320 * 240;
@@ -51,14 +63,38 @@ class CPhotoViewer {
   // The largest picture decoded whole by SDL_image (a 20000 x 20000 PNG is refused).
   static constexpr int kMaxPictureSide = 16384;
   static constexpr long kMaxPicturePixels = 25000000;
+  static constexpr int kWanted = -99;
 
+  // Starts the loader thread; the destructor stops and joins it, then saves the mark.
   CPhotoViewer();
   ~CPhotoViewer();
   CPhotoViewer(const CPhotoViewer&) = delete;
   CPhotoViewer& operator=(const CPhotoViewer&) = delete;
 
-  // Loads of one photo (each holds the loader lock): by the entry's type the JPEG or raw loader,
-  // else — or when that fails — SDL_image.
+  // Opens photo `index` of the listing; false outside the listing or, in fit or zoom mode, when
+  // the photo cannot be loaded.
+  bool LoadImage(int index);
+  // Pages forward or back; in comic modes without `force` first scrolls within the page. False
+  // when there is nothing further.
+  bool NextImage(bool force);
+  bool PrevImage(bool force);
+  // Applies the scroll velocity once; true when the view moved (the caller redraws).
+  bool Moving();
+  // Stops the loader's work, waits until it is idle, and saves the mark.
+  void Break();
+  // 0: the photo's file name ("None" without one); 1: the status text.
+  std::string getInfo(int kind);
+  // 0: what the large buffer holds; 1: zoom x 100; 2: the view mode.
+  int getSetting(int kind);
+  void setSetting(int type, int value);
+  void LoadComicMark();
+  void SaveComicMark();
+
+  // Loads of one photo of the listing into a slot (each holds the loader lock).
+  bool LoadFitImage(int index, int slot);
+  bool LoadFullImage();
+  bool LoadComicImage(int index, int slot);
+  // The same by path and file type: the JPEG or raw loader, else, or when it fails, SDL_image.
   bool LoadFitImage(const std::string& path, int type, int slot);
   bool LoadFullImage(const std::string& path, int type);
   bool LoadComicImage(const std::string& path, int type, int slot);
@@ -86,26 +122,36 @@ class CPhotoViewer {
   void Draw(SDL_Surface* screen);
   void ViewComic(SDL_Surface* screen);
 
+  // True while the loader has work it has not finished.
+  bool Working() const { return requested_ != served_; }
+
   // Shared with the loader thread.
   std::atomic<bool> fullRequest{false};
+  std::atomic<bool> prefetchPrev{false};
+  std::atomic<bool> prefetchNext{false};
   std::atomic<int> loadedKind{0};  // 0 nothing usable, 1 the full-resolution copy, 2 comic pages
+  std::atomic<int> viewMode{PHOTO_FIT};
+  std::atomic<int> currentIndex{-1};
+  std::atomic<int> currentFitSlot{0};
+  std::atomic<int> currentComicSlot{0};
+  std::atomic<double> zoom{-1.0};  // -1: fitted to the screen
+  std::atomic<int> comicWidth{600};
 
+  // The photo browser's listing.
   SDirInfomation* listing = nullptr;
-  int currentIndex = -1;
-  int currentFitSlot = 0;
-  int currentComicSlot = 0;
-  int viewMode = 0;  // 0 fit, 1 zoom, 2 comic "Left", 3 comic "Right"
   int fullWidth = 0;
   int fullHeight = 0;
   int centreX = 0;
   int centreY = 0;
   int rotation = 0;  // quarter turns counter-clockwise
-  double zoom = -1.0;
   bool tooSmall = false;
-  int comicWidth = 600;
   int comicX = 0;
   int comicY = 0;
   int comicHalf = 0;
+  bool resamplePending = false;
+  int velocityX = 0;
+  int velocityY = 0;
+  bool direction[8] = {};
 
   SurfacePtr work;
   SFitSlot fitSlots[3];
@@ -128,6 +174,26 @@ class CPhotoViewer {
     uint16_t* destination = nullptr;
     int comicSlot = -1;
   };
+
+  void LoaderThread();
+  // One pass of the loader: the full copy and the prefetches the flags ask for.
+  void LoaderPass();
+  // Fills slot `slot` going from `first` in steps of `step` while the flag stays set.
+  void Prefetch(bool comic, int slot, int first, int step, const std::atomic<bool>& flag,
+                const char* label);
+  // Asks the loader for a pass.
+  void Wake();
+  void WaitIdle();
+  // The full-resolution copy for zoom mode; made here when the loader is not making it. False
+  // when it cannot be made.
+  bool WaitFullCopy();
+  bool PageComic(bool forward, bool force);
+  void ComicControl(int value);
+  void ZoomControl(int value);
+  void SetViewMode(int mode);
+  void UpdateVelocity();
+  std::string EntryPath(int index) const;
+  int EntryType(int index) const;
   // Starts a map of w x h onto tw x th (each at most the source's) at `destination`; the real
   // target is what the dropping maps produce.
   void BeginMap(int w, int h, int tw, int th, uint16_t* destination);
@@ -135,6 +201,15 @@ class CPhotoViewer {
   SurfacePtr LoadPicture(const std::string& path);
 
   SLoadMap map_;
+  // The loader's requests: it works while requested_ differs from served_.
+  std::atomic<unsigned> requested_{0};
+  std::atomic<unsigned> served_{0};
+  std::atomic<bool> quit_{false};
+  std::mutex wakeLock_;
+  std::condition_variable wakeUp_;
+  // Held by the loader for a whole pass, so that Break can wait for the pass to end.
+  std::mutex passLock_;
+  std::thread loader_;
 };
 
 // Dropping map from n source indices to at most t target ones: map[c] is c's target or -1.
