@@ -120,6 +120,7 @@ void CBrowser::Open(const std::string& path) {
   view.cursor = 0;
   view.level = 1;
   view.end = std::min(listing.count, setup_.rows);
+  if (onListed) onListed();
 }
 
 void CBrowser::CursorUp(SDL_Surface* screen) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "browse/dirlist.h"
 #include "browse/listctrl.h"
@@ -66,6 +67,9 @@ class CBrowser {
   SDirInfomation listing;
   SurfacePtr body;
   CDirList lister;
+  // Called after Enter or MoveHighFolder has listed a folder, before the redraw: the explorer
+  // brings its check marks in line with the folder there.
+  std::function<void()> onListed;
 
  private:
   // Lists `path` and shows its first page.

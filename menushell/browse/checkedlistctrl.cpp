@@ -20,6 +20,10 @@ bool CCheckedListCtrl::Checked(int i) const {
          (*checks_)[i] != 0;
 }
 
+bool CCheckedListCtrl::Stocked(int i) const {
+  return stock_ != nullptr && i >= 0 && i < static_cast<int>(stock_->size()) && (*stock_)[i] != 0;
+}
+
 void CCheckedListCtrl::OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
                                  SDirInfomation* info) {
   DrawPage(screen, body, view, info, "checked", 40, 81, kPitch,
@@ -62,10 +66,11 @@ void CCheckedListCtrl::NewChecks(int size, const std::string& path) {
 }
 
 void CCheckedListCtrl::Check(int i) {
-  if (checks_ == nullptr) return;
+  // Callers may pass any index (the explorer passes a storage root position at the root level);
+  // only the folder's own bytes are ever written, and a press that marks nothing must not cost
+  // the selection kept in another folder.
+  if (checks_ == nullptr || i < 0 || i >= static_cast<int>(checks_->size())) return;
   AdoptStock();
-  // Callers may pass any index; only the folder's own bytes are ever written.
-  if (i < 0 || i >= static_cast<int>(checks_->size())) return;
   uint8_t& byte = (*checks_)[i];
   byte = byte != 0 ? 0 : 1;
   checkedNum += byte != 0 ? 1 : -1;

@@ -14,7 +14,8 @@ class CCheckedListCtrl : public CListCtrl {
   void OnDrawSub(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
                  SDirInfomation* info) override;
 
-  // Flips entry i of the shown folder (ignored outside the folder's entries).
+  // Flips entry i of the shown folder. An index outside the folder's entries changes nothing, not
+  // even the kept selection of another folder.
   void Check(int i);
   // Checks or clears every entry of the shown folder.
   void CheckAllSet(bool on);
@@ -28,6 +29,8 @@ class CCheckedListCtrl : public CListCtrl {
 
   // True when entry i of the shown folder is checked.
   bool Checked(int i) const;
+  // True when entry i of the kept selection is checked.
+  bool Stocked(int i) const;
 
   // The shown folder's check state. While the stock folder is shown it is the stock itself.
   int checkCount = 0;

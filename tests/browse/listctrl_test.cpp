@@ -308,6 +308,12 @@ TEST(CheckStateTest, KeptSelectionFollowsTheFolders) {
   list.Check(-1);
   list.Check(1000000);
   EXPECT_EQ(list.checkedNum, 3);
+  // ...nor the selection kept for another folder.
+  list.CheckReset(1, "root/B");
+  list.Check(1);
+  EXPECT_EQ(list.stockPath, "root/A");
+  list.CheckReset(3, "root/A");
+  EXPECT_EQ(list.checkedNum, 3);
   list.CheckAllSet(false);
   EXPECT_EQ(list.checkedNum, 0);
 

@@ -258,6 +258,9 @@ TEST_F(InputTest, MsgProcReturnsAtTheEndOfTheQuitTurn) {
 }
 
 TEST_F(InputTest, F12EndsTheProcessAtOnce) {
+  // The application object runs the photo loader thread; a forked child would not have it, so
+  // the child starts the test binary afresh.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         spy.OnKeyDown(theApp.screen, SDLK_F12);

@@ -137,6 +137,25 @@ class PinTest : public SkinTest {
     theApp.systemView.values["menuext"] = 1;
     for (int i = 0; i < 24; ++i) theApp.currentView->OnJoystickDown(theApp.screen, BTN_DOWN);
     Pin(skin + " screen system end", HashPicture(theApp.screen));
+    // The explorer: the storage roots, two marks in the SD card, the delete question and the
+    // "working" picture while it runs; then out past the roots, so every skin starts there.
+    const auto press = [](uint8_t button) {
+      theApp.currentView->OnJoystickDown(theApp.screen, button);
+    };
+    theApp.SetView(VIEW_EXPLORER);
+    Pin(skin + " screen explorer", HashPicture(theApp.screen));
+    for (uint8_t button : {BTN_B, BTN_MARK, BTN_DOWN, BTN_MARK}) press(button);
+    Pin(skin + " screen explorer marked", HashPicture(theApp.screen));
+    press(BTN_A);
+    Pin(skin + " screen explorer delete", HashPicture(theApp.screen));
+    CFakeClock::onWait = [&](uint32_t) {
+      Pin(skin + " screen explorer working", HashPicture(theApp.screen));
+    };
+    press(BTN_B);
+    CFakeClock::onWait = nullptr;
+    Pin(skin + " screen explorer deleted", HashPicture(theApp.screen));
+    press(BTN_LEFT);
+    press(BTN_LEFT);
     theApp.currentView->Exitialize(false);
     theApp.currentView = nullptr;
   }
