@@ -71,7 +71,11 @@ class CMainMenuApp {
   // mixer settings. False when the save did not reach the file, which then holds what it held.
   bool ApplyConfig(bool save);
   void PlaySound(SoundType sound);
+  // Copies the device's 24-byte serial number into `out`.
   void ReadSerial(unsigned char* out);
+  // Sets the serial number ReadSerial gives from then on. The console's own start-up would; the
+  // desktop never does, so it stays 24 zero bytes unless a test puts a number in.
+  static void WriteSerial(const unsigned char* in);
   void Mount(int storage);
 
   // Skin: the operations of the skin engine `skin`.

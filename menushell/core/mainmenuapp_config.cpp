@@ -146,11 +146,30 @@ void CMainMenuApp::PlaySound(SoundType sound) {
   pendingSound = sound;
 }
 
+namespace {
+
+struct SSerialBlock {
+  unsigned char serial[24];
+  bool unread;  // set with a new number, cleared by ReadSerial
+};
+
+SSerialBlock& SerialBlock() {
+  static SSerialBlock block = {{}, true};
+  return block;
+}
+
+}  // namespace
+
 void CMainMenuApp::ReadSerial(unsigned char* out) {
-  static unsigned char serial[24];
-  [[maybe_unused]] static bool unread = true;  // nothing on the desktop fills the serial
-  unread = false;
-  std::memcpy(out, serial, sizeof(serial));
+  SSerialBlock& block = SerialBlock();
+  block.unread = false;
+  std::memcpy(out, block.serial, sizeof(block.serial));
+}
+
+void CMainMenuApp::WriteSerial(const unsigned char* in) {
+  SSerialBlock& block = SerialBlock();
+  std::memcpy(block.serial, in, sizeof(block.serial));
+  block.unread = true;
 }
 
 void CMainMenuApp::Mount(int) {}

@@ -1,13 +1,26 @@
 // TOVI Theme Studio
-// CInfomationView: the information screen.
+// CInfomationView: the information screen: software version, model, serial number and the
+// legal notice.
 #pragma once
 
+#include <string>
+
+#include "core/surface.h"
 #include "core/view.h"
 
-// Until this screen's own layout lands it shows a blank screen and leaves on BTN_MENU.
+// The first line of the text file `path`, as much of it as `limit` bytes hold; empty when the file
+// cannot be read.
+std::string ReadVersion(const char* path, size_t limit);
+
 class CInfomationView : public CView {
  public:
+  void Initialize(bool refresh) override;
+  void Exitialize(bool refresh) override;
   void OnDraw(SDL_Surface* screen) override;
   void OnProc(SDL_Surface* screen, SDL_Event* event) override;
   void OnJoystickDown(SDL_Surface* screen, uint8_t button) override;
+  void OnJoystickUp(SDL_Surface* screen, uint8_t button) override;
+
+ private:
+  SurfacePtr body_;
 };

@@ -1,13 +1,19 @@
 // TOVI Theme Studio
-// CUpdateView: the firmware update screen.
+// CUpdateView: the notice after a system update; B or Back ends the program.
 #pragma once
 
+#include "core/surface.h"
 #include "core/view.h"
 
-// Until this screen's own layout lands it shows a blank screen and leaves on BTN_MENU.
 class CUpdateView : public CView {
  public:
+  void Initialize(bool refresh) override;
+  void Exitialize(bool refresh) override;
   void OnDraw(SDL_Surface* screen) override;
   void OnProc(SDL_Surface* screen, SDL_Event* event) override;
   void OnJoystickDown(SDL_Surface* screen, uint8_t button) override;
+  void OnJoystickUp(SDL_Surface* screen, uint8_t button) override;
+
+ private:
+  SurfacePtr picture_;
 };

@@ -156,6 +156,15 @@ class PinTest : public SkinTest {
     Pin(skin + " screen explorer deleted", HashPicture(theApp.screen));
     press(BTN_LEFT);
     press(BTN_LEFT);
+    // The device screens as they open, and the test mode's button page.
+    for (ViewMode id : {VIEW_TVOUT, VIEW_LCD, VIEW_BATTERY, VIEW_USB, VIEW_INFOMATION, VIEW_UPDATE,
+                        VIEW_TESTMODE}) {
+      theApp.SetView(id);
+      Pin(skin + " screen " + std::to_string(id), HashPicture(theApp.screen));
+    }
+    theApp.currentView->OnJoystickDown(theApp.screen, BTN_L);
+    theApp.currentView->OnJoystickDown(theApp.screen, BTN_R);
+    Pin(skin + " screen test mode buttons", HashPicture(theApp.screen));
     theApp.currentView->Exitialize(false);
     theApp.currentView = nullptr;
   }
