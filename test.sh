@@ -2,7 +2,8 @@
 # TOVI Theme Studio
 # Installs what is missing, checks the layout of the sources with clang-format, builds, and runs
 # the whole suite twice: in the normal build (GCC) and in an AddressSanitizer +
-# UndefinedBehaviorSanitizer build made with clang. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer build made with clang; then the photo engine's stress test, which
+# pages while the loader thread runs, in a ThreadSanitizer build. Exits non-zero on any failure.
 set -uo pipefail
 TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$TOVI_TOP/tools/common.sh"
@@ -33,5 +34,15 @@ else
   status=1
 fi
 
-[ $status -eq 0 ] && echo "test.sh: every test passed in both builds" || echo "test.sh: FAILURES (see above)"
+echo "== thread sanitizer build (the photo loader's stress test), with clang"
+if tovi_build_target "$TOVI_TOP/build-tsan" photo_stress_test -DTOVI_SANITIZE=thread \
+  -DTOVI_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++; then
+  # Without address randomisation: ThreadSanitizer refuses the layouts some kernels choose.
+  setarch "$(uname -m)" -R ctest --test-dir "$TOVI_TOP/build-tsan" -R '^PhotoStress[.]' \
+    --output-on-failure || status=1
+else
+  status=1
+fi
+
+[ $status -eq 0 ] && echo "test.sh: every test passed in all builds" || echo "test.sh: FAILURES (see above)"
 exit $status

@@ -49,6 +49,16 @@ tovi_build() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
+# tovi_build_target DIR TARGET [cmake options...]: configures DIR once and builds one target.
+tovi_build_target() {
+  local dir=$1 target=$2
+  shift 2
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$TOVI_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+  cmake --build "$dir" -j "$(nproc)" --target "$target"
+}
+
 # tovi_check_format: every C++ file of the repository as .clang-format lays it out.
 tovi_check_format() {
   local files

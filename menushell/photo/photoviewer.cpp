@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "photo/surface16.h"
 #include "platform/inifile.h"
@@ -42,7 +43,7 @@ CPhotoViewer::CPhotoViewer() : large(kLargePixels) {
     slot.rotated = Surface16(kScreenWidth, kScreenHeight);
   }
   for (int i = 0; i < 3; ++i) comicSlots[i].start = large.data() + i * kComicPixels;
-  loader_ = std::thread(&CPhotoViewer::LoaderThread, this);
+  loader_ = SDL_CreateThread(&CPhotoViewer::RunLoader, this);
 }
 
 CPhotoViewer::~CPhotoViewer() {
@@ -51,12 +52,17 @@ CPhotoViewer::~CPhotoViewer() {
     std::lock_guard<std::mutex> lock(wakeLock_);
     wakeUp_.notify_all();
   }
-  loader_.join();
+  if (loader_ != nullptr) SDL_WaitThread(loader_, nullptr);
   SaveComicMark();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The loader thread.
+
+int CPhotoViewer::RunLoader(void* viewer) {
+  static_cast<CPhotoViewer*>(viewer)->LoaderThread();
+  return 0;
+}
 
 void CPhotoViewer::LoaderThread() {
   while (!quit_) {
@@ -123,8 +129,28 @@ void CPhotoViewer::Prefetch(bool comic, int slot, int first, int step,
 
 void CPhotoViewer::Wake() {
   ++requested_;
+  if (loader_ == nullptr) {
+    // No thread could be started: the pass runs here, so that no wait is left hanging.
+    const unsigned asked = requested_;
+    LoaderPass();
+    served_ = asked;
+    return;
+  }
   std::lock_guard<std::mutex> lock(wakeLock_);
   wakeUp_.notify_all();
+}
+
+void CPhotoViewer::FillPassedOver(bool comic, int slot, int step) {
+  const int index = comic ? comicSlots[currentComicSlot].index.load() : currentIndex.load();
+  const std::atomic<int>& target = comic ? comicSlots[slot].index : fitSlots[slot].index;
+  if (target != kWanted || index < 0) return;
+  const std::atomic<bool> go{true};
+  Prefetch(comic, slot, index + step, step, go, comic ? "Comic" : "Image");
+}
+
+void CPhotoViewer::KeepNeighbours() {
+  prefetchPrev = prefetchNext = true;
+  Wake();
 }
 
 void CPhotoViewer::WaitIdle() {
@@ -269,8 +295,9 @@ bool CPhotoViewer::NextImage(bool force) {
   const int target = (currentFitSlot + 1) % 3;
   fullRequest = false;
   WaitIdle();
+  FillPassedOver(false, target, 1);
   if (fitSlots[target].index == -1) {
-    Wake();
+    KeepNeighbours();
     return false;
   }
   currentFitSlot = target;
@@ -292,8 +319,9 @@ bool CPhotoViewer::PrevImage(bool force) {
   const int target = (currentFitSlot + 2) % 3;
   fullRequest = false;
   WaitIdle();
+  FillPassedOver(false, target, -1);
   if (fitSlots[target].index == -1) {
-    Wake();
+    KeepNeighbours();
     return false;
   }
   currentFitSlot = target;
@@ -343,10 +371,11 @@ bool CPhotoViewer::PageComic(bool forward, bool force) {
   }
   WaitIdle();
   const int target = (currentComicSlot + (forward ? 1 : 2)) % 3;
+  FillPassedOver(true, target, forward ? 1 : -1);
   if (comicSlots[target].index == -1) {
     // Nothing further: the part of the page shown last stays shown.
     comicHalf = page->landscape ? (forward ? secondHalf : firstHalf) : 0;
-    Wake();
+    KeepNeighbours();
     return false;
   }
   currentComicSlot = target;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_thread.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -18,7 +19,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "browse/dirlist.h"
@@ -175,6 +175,9 @@ class CPhotoViewer {
     int comicSlot = -1;
   };
 
+  // An SDL thread rather than a std::thread: SDL keeps per-thread data for every thread that calls
+  // it, and frees it only for threads it started itself.
+  static int RunLoader(void* viewer);
   void LoaderThread();
   // One pass of the loader: the full copy and the prefetches the flags ask for.
   void LoaderPass();
@@ -183,6 +186,11 @@ class CPhotoViewer {
                 const char* label);
   // Asks the loader for a pass.
   void Wake();
+  // Fills slot `slot` here when the loader passed it over because paging withdrew its flag
+  // first; without this the slot would become current while still wanted. Only while idle.
+  void FillPassedOver(bool comic, int slot, int step);
+  // After paging found nothing further: the loader goes on keeping both neighbours ready.
+  void KeepNeighbours();
   void WaitIdle();
   // The full-resolution copy for zoom mode; made here when the loader is not making it. False
   // when it cannot be made.
@@ -209,7 +217,7 @@ class CPhotoViewer {
   std::condition_variable wakeUp_;
   // Held by the loader for a whole pass, so that Break can wait for the pass to end.
   std::mutex passLock_;
-  std::thread loader_;
+  SDL_Thread* loader_ = nullptr;
 };
 
 // Dropping map from n source indices to at most t target ones: map[c] is c's target or -1.

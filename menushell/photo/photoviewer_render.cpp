@@ -15,8 +15,6 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr int kRotatedWidth = 240;  // the rotated fit image holds a picture at most this wide
 constexpr int kRotatedHeight = 320;
-constexpr int kComicMinWidth = 320;
-constexpr int kComicMinHeight = 240;
 constexpr int kPortraitLimit = 800;
 constexpr int kLandscapeLimit = 1500;
 
