@@ -3,7 +3,8 @@
 # Runs the benchmarks of a build folder and prints each measurement beside its reference.
 # Usage: bench/run.sh [build folder]
 set -euo pipefail
-build=${1:-build}
+build=$(cd "${1:-build}" && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 csv=$("$build/bin/text_bench" --benchmark_format=csv --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true 2>/dev/null)
 echo "$csv" | awk -F, '
@@ -48,4 +49,11 @@ echo "$csv" | awk -F, -v ref="$reference" '
     printf "%-22s %10.2f ms   reference djpeg 1/1      %8.2f ms   ratio %.2f (goal <= 1.2)\n", "Full copy 4000x3000", t["BM_FullLoad"], r[2], r[2] ? t["BM_FullLoad"]/r[2] : 0;
     printf "%-22s %10.2f ms   (djpeg started on a 200 x 100 picture)\n", "djpeg start-up", r[3];
     printf "%-22s %10.2f us   goal <= 500 us (quarter turn %.2f us)\n", "Zoom frame at 2.0", t["BM_ZoomFrame/0"], t["BM_ZoomFrame/1"];
+    printf "%-22s %10.3f ms   goal <= 2 ms\n", "Page to prefetched", t["BM_PageToPrefetched/iterations:40"];
+    printf "%-22s %10.2f ms   reference screen fit     %8.2f ms   difference %.2f ms (goal <= 5)\n", "First photo shown", t["BM_FirstPhoto"], t["BM_ScreenFit"], t["BM_FirstPhoto"] - t["BM_ScreenFit"];
   }'
+
+# Memory: the studio with the photo display open on the same photo, its full copy made.
+"$top/tools/workspace/prepare.sh" "$top" "$demo/ws" "$build" > /dev/null
+(cd "$demo/ws" && SDL_VIDEODRIVER=dummy "$build/bin/photo_memory" sd/photos aurora_4000x3000.jpg) |
+  awk '{ print "Studio memory          " $0 "   (goal <= 64 MB)" }'

@@ -1,17 +1,33 @@
 // TOVI Theme Studio
 // Photo benchmarks: the screen fit and the full-resolution copy of one JPEG (the reference is
-// djpeg on the same file, timed by bench/run.sh), and one frame of the zoom view.
-// Usage: photo_bench PHOTO.jpg [Google Benchmark options]
+// djpeg on the same file, timed by bench/run.sh), one frame of the zoom view, paging to a photo
+// the loader has prefetched, and the first photo of a folder shown (against its screen fit).
+// Usage: photo_bench PHOTO.jpg [Google Benchmark options]; the photo's folder is the one paged.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "core/mainmenuapp.h"
 
 namespace {
 
-std::string photo;
+std::string photo;  // its name; the working directory is its folder
+SDirInfomation folder;
+
+void Settle(const CPhotoViewer& viewer) {
+  while (viewer.Working()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+int Find(const std::string& name) {
+  for (int i = 0; i < folder.count; ++i) {
+    if (folder.entries[i].name == name) return i;
+  }
+  return -1;
+}
 
 void BM_ScreenFit(benchmark::State& state) {
   CPhotoViewer& viewer = theApp.photoViewer;
@@ -49,6 +65,57 @@ void BM_ZoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Paging forward through the folder, each time to the photo the loader has made ready (the
+// wait for it is not timed): NextImage switches slots, Draw shows the fit image.
+void BM_PageToPrefetched(benchmark::State& state) {
+  CPhotoViewer& viewer = theApp.photoViewer;
+  SurfacePtr screen(SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0));
+  viewer.listing = &folder;
+  int pages = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Settle(viewer);
+    if (pages == 0 || viewer.fitSlots[(viewer.currentFitSlot + 1) % 3].index == -1) {
+      // At the end of the folder: open its first photo again.
+      for (int i = 0; i < folder.count && !viewer.LoadImage(i); ++i) {
+      }
+      Settle(viewer);
+    }
+    state.ResumeTiming();
+    if (!viewer.NextImage(false)) {
+      state.SkipWithError("no photo to page to");
+      break;
+    }
+    viewer.Draw(screen.get());
+    ++pages;
+  }
+  viewer.Break();
+  viewer.listing = nullptr;
+}
+BENCHMARK(BM_PageToPrefetched)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+
+// The photo opened as the browser opens it (nothing prepared: the loader is stopped first) and
+// drawn. BM_ScreenFit is the decode alone.
+void BM_FirstPhoto(benchmark::State& state) {
+  CPhotoViewer& viewer = theApp.photoViewer;
+  SurfacePtr screen(SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0));
+  viewer.listing = &folder;
+  const int index = Find(photo);
+  for (auto _ : state) {
+    state.PauseTiming();
+    viewer.Break();
+    state.ResumeTiming();
+    if (!viewer.LoadImage(index)) {
+      state.SkipWithError("the photo does not open");
+      break;
+    }
+    viewer.Draw(screen.get());
+  }
+  viewer.Break();
+  viewer.listing = nullptr;
+}
+BENCHMARK(BM_FirstPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +123,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: photo_bench PHOTO.jpg [benchmark options]\n");
     return 2;
   }
-  photo = argv[1];
+  // The folder is listed where the studio would list it: relative to the working directory.
+  const std::string path = argv[1];
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && chdir(path.substr(0, slash).c_str()) != 0) {
+    std::fprintf(stderr, "photo_bench: cannot enter the folder of %s\n", argv[1]);
+    return 1;
+  }
+  photo = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (CDirList().GetDirInfo(&folder, ".", SELECT_IMAGE) <= 0) {
+    std::fprintf(stderr, "photo_bench: cannot list the folder of %s\n", argv[1]);
+    return 1;
+  }
   argv[1] = argv[0];
   ++argv;
   --argc;
