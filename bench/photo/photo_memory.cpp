@@ -79,8 +79,9 @@ int main(int argc, char* argv[]) {
 
   rusage usage = {};
   getrusage(RUSAGE_SELF, &usage);
-  dprintf(report, "%s: full copy %s, zoom %d%%, peak resident memory %.1f MB\n", argv[2],
-          fullCopy ? "made" : "missing", viewer.getSetting(1), usage.ru_maxrss / 1024.0);
+  dprintf(report, "%s: full copy %s (%d x %d), zoom %d%%, peak resident memory %.1f MB\n", argv[2],
+          fullCopy ? "made" : "missing", viewer.fullWidth, viewer.fullHeight, viewer.getSetting(1),
+          usage.ru_maxrss / 1024.0);
   theApp.SDL_Exitialize(-1);
   return 0;
 }

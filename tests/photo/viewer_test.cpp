@@ -298,6 +298,29 @@ TEST_F(PhotoViewerTest, ComicPagesAndHalves) {
   EXPECT_EQ(viewer().comicY, std::max(landscape.reducedHeight - 240, 0));
 }
 
+TEST_F(PhotoViewerTest, EachLandscapePageStartsAtThePartReadFirst) {
+  Album({{"l1.jpg", MakeJpeg(1000, 700)}, {"l2.jpg", MakeJpeg(1000, 700)}});
+  const struct {
+    int mode, first, second;
+  } cases[] = {{PHOTO_COMIC_LEFT, 1, 0}, {PHOTO_COMIC_RIGHT, 0, 1}};
+  for (const auto& c : cases) {
+    viewer().viewMode = PHOTO_FIT;
+    Open(0);
+    viewer().setSetting(2, c.mode);
+    Settle();
+    EXPECT_EQ(viewer().comicHalf, c.first) << c.mode;
+    ASSERT_TRUE(viewer().NextImage(true));
+    EXPECT_EQ(viewer().comicHalf, c.second) << c.mode;
+    ASSERT_TRUE(viewer().NextImage(true));
+    EXPECT_EQ(viewer().currentIndex, 1);
+    EXPECT_EQ(viewer().comicHalf, c.first) << "the next page starts at its first part, " << c.mode;
+    // And back: the previous page is reached at the part read last.
+    ASSERT_TRUE(viewer().PrevImage(true));
+    EXPECT_EQ(viewer().currentIndex, 0);
+    EXPECT_EQ(viewer().comicHalf, c.second) << c.mode;
+  }
+}
+
 TEST_F(PhotoViewerTest, MarkFileOfAComicAndAfterFitMode) {
   Album({{"p1.jpg", MakeJpeg(700, 1000)},
          {"p2.jpg", MakeJpeg(1000, 700)},
