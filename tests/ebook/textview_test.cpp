@@ -4,6 +4,7 @@
 // auto-repeat of BTN_L and BTN_R, leaving with a save, and the way back from the browser.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -238,6 +239,16 @@ TEST_F(EBookTextTest, PageInTheGlyphFont) {
   EXPECT_GT(lit, 0);
 }
 
+TEST_F(EBookTextTest, ACjkBookInAnotherCharacterSet) {
+  theApp.config.charset = "BIG5//IGNORE";
+  std::ifstream big5(kFixtures + "/big5.txt", std::ios::binary);
+  Open("root/sd/big5.txt",
+       std::string(std::istreambuf_iterator<char>(big5), std::istreambuf_iterator<char>()));
+  const SurfacePtr expected = Page({u"\u4E2D\u6587\u96FB\u5B50\u66F8", u""}, 0, 15, 0, 1);
+  EXPECT_EQ(Differences(expected.get(), 0, 0, 320, 240), 0);
+  EXPECT_GT(Count(0, 0, 60, 12, color_index[0]), 50);
+}
+
 // The screen with the status line: `rows` rows from `top` above it; the band in (230, 230, 230)
 // with `position` ending 4 pixels from the right edge, the two labels, and the halves of
 // `button` (when there is one) over their start.
@@ -464,6 +475,15 @@ TEST_F(EBookTextTest, TheBrowserOpensTheBookWhereItWasLeft) {
   ASSERT_EQ(theApp.currentView, &View());
   EXPECT_EQ(Engine().getSetting(0), 31);
   EXPECT_EQ(Differences(page.get(), 0, 0, 320, 240), 0);
+
+  // A book that does not open leaves the browser where it is, and the book in memory.
+  ASSERT_EQ(mkfifo("root/sd/books/c.txt", 0600), 0);
+  Keys("Z");
+  ASSERT_EQ(theApp.currentView, &theApp.ebookView);
+  Keys("DDB");
+  EXPECT_EQ(theApp.currentView, &theApp.ebookView);
+  EXPECT_EQ(theApp.ebookView.browser.view.cursor, 2);
+  EXPECT_EQ(Engine().getSetting(1), 400);
 }
 
 }  // namespace
