@@ -57,3 +57,30 @@ echo "$csv" | awk -F, -v ref="$reference" '
 "$top/tools/workspace/prepare.sh" "$top" "$demo/ws" "$build" > /dev/null
 (cd "$demo/ws" && SDL_VIDEODRIVER=dummy "$build/bin/photo_memory" sd/photos aurora_4000x3000.jpg) |
   awk '{ print "Studio memory          " $0 "   (goal <= 64 MB)" }'
+
+# E-books: a 9 MB book made of the demo's long book repeated, loaded and cut into lines, against
+# fold -w 53 and wc -l on the same file (their times include starting the process); a page drawn.
+# The bench runs in the temporary folder, so the engine's root/ebook.ini goes nowhere.
+books=$demo/sd/books
+cat "$books/long-road.txt" "$books/long-road.txt" "$books/long-road.txt" > "$demo/book9m.txt"
+truncate -s 9437184 "$demo/book9m.txt"
+(cd "$demo" && "$build/bin/ebook_bench" "$demo/book9m.txt" "$books/hangul.txt" \
+  "$demo/sd/fonts/DejaVuSans.ttf" --benchmark_out="$demo/ebook.csv" --benchmark_out_format=csv \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > /dev/null 2>&1)
+csv=$(cat "$demo/ebook.csv")
+if command -v hyperfine > /dev/null; then
+  hyperfine -N --warmup 3 --runs 30 --export-csv "$demo/fold.csv" \
+    "fold -w 53 $demo/book9m.txt" "wc -l $demo/book9m.txt" > /dev/null 2>&1
+  reference=$(awk -F, 'NR > 1 { printf "%s ", $2 * 1000 }' "$demo/fold.csv")
+else
+  echo "e-book references need hyperfine (Debian: hyperfine)"
+  reference="0 0"
+fi
+echo "$csv" | awk -F, -v ref="$reference" '
+  BEGIN { split(ref, r, " ") }
+  /_median"/ { name=$1; gsub(/"|\/real_time|_median/, "", name); t[name]=$3 }
+  END {
+    printf "%-22s %10.2f ms   reference fold -w 53     %8.2f ms   ratio %.2f (goal <= 1.0)\n", "Book 9 MB, line table", t["BM_TextLoad"], r[1], r[1] ? t["BM_TextLoad"]/r[1] : 0;
+    printf "%-22s %10.2f ms   reference wc -l          %8.2f ms   ratio %.2f (the floor)\n", "", t["BM_TextLoad"], r[2], r[2] ? t["BM_TextLoad"]/r[2] : 0;
+    printf "%-22s %10.2f us   goal <= 1000 us (Korean %.2f us; TrueType %.2f us)\n", "Page, glyph font", t["BM_DrawPage/0"], t["BM_DrawPage/1"], t["BM_DrawPage/2"];
+  }'

@@ -103,6 +103,8 @@ void CMainMenuApp::SDL_Exitialize(int clock) {
     }
     std::printf("audio closed...\n");
   }
+  // The reading screen keeps its font open between visits; it must go before SDL_ttf does.
+  ebookTextView.CloseFont();
   TTF_Quit();
   if (bootThread != nullptr) {
     SDL_WaitThread(bootThread, nullptr);

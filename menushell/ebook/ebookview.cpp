@@ -4,15 +4,36 @@
 
 #include "core/mainmenuapp.h"
 
-void CEBookView::OnDraw(SDL_Surface* screen) {
-  SDL_FillRect(screen, nullptr, 0);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+namespace {
+
+constexpr int kRows = 8;
+
+}  // namespace
+
+CEBookView::CEBookView() : browser({VIEW_EBOOK, SELECT_TEXT, kRows, false}, &list) {
+  // The engine keeps the folder listed, so that a book's name alone opens it.
+  browser.onListed = [this] { theApp.ebookReader.setPath(browser.listing.path.c_str()); };
 }
 
+void CEBookView::Initialize(bool refresh) { browser.Initialize(refresh); }
+void CEBookView::Exitialize(bool refresh) { browser.Exitialize(refresh); }
+void CEBookView::OnDraw(SDL_Surface* screen) { browser.Draw(screen); }
 void CEBookView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
 
-void CEBookView::OnJoystickDown(SDL_Surface*, uint8_t button) {
-  if (button != BTN_MENU) return;
-  theApp.SwapReverse(true);
-  theApp.SetView(VIEW_MAIN);
+void CEBookView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
+  browser.Press(this, screen, button);
+}
+
+void CEBookView::OnCursorUp(SDL_Surface* screen) { browser.CursorUp(screen); }
+void CEBookView::OnCursorDown(SDL_Surface* screen) { browser.CursorDown(screen); }
+
+void CEBookView::OnMoveSub_Execute(SDL_Surface* screen) {
+  if (browser.Enter(screen)) OnExecute(screen);
+}
+
+void CEBookView::OnExecute(SDL_Surface*) {
+  const SDirEntry* entry = browser.Selected();
+  if (entry == nullptr) return;
+  theApp.ebookReader.setPath(browser.listing.path.c_str());
+  if (theApp.ebookReader.TextLoad(entry->name.c_str())) theApp.SetView(VIEW_EBOOKTEXT);
 }

@@ -165,6 +165,14 @@ class PinTest : public SkinTest {
     theApp.currentView->OnJoystickDown(theApp.screen, BTN_L);
     theApp.currentView->OnJoystickDown(theApp.screen, BTN_R);
     Pin(skin + " screen test mode buttons", HashPicture(theApp.screen));
+    // The e-book reading screen with its status line, which shows the skin's button picture.
+    // The book lies outside the storage roots, so that no listing above sees it.
+    workdir->Write("root/pin.txt", "The lighthouse on Gull Point\n\ta tab\n");
+    ASSERT_TRUE(theApp.ebookReader.TextLoad("root/pin.txt"));
+    theApp.SetView(VIEW_EBOOKTEXT);
+    press(BTN_OPTION);
+    Pin(skin + " screen ebook text", HashPicture(theApp.screen));
+    press(BTN_OPTION);
     theApp.currentView->Exitialize(false);
     theApp.currentView = nullptr;
   }

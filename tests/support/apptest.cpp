@@ -13,8 +13,14 @@ void RenewApp() {
 }
 
 void AppTest::SetUp() {
+  {
+    // The application of the test before saves its e-book state as it ends: in a folder of its
+    // own, not in this test's.
+    const CWorkdir scratch;
+    theApp.~CMainMenuApp();
+  }
   workdir = std::make_unique<CWorkdir>(Fixture());
-  RenewApp();  // reads the settings of the new working directory, as at program start
+  new (&theApp) CMainMenuApp();  // reads the settings of the new working directory, as at start
   CFakeClock::Install();
   KeepOutput([] { theApp.SDL_Initialize(); });
   ASSERT_NE(theApp.screen, nullptr);

@@ -1,0 +1,437 @@
+// TOVI Theme Studio
+// CEBookReader: the e-book text engine.
+#include "ebook/ebookreader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/inifile.h"
+#include "text/codeconv.h"
+
+namespace {
+
+const char kBookmarkFile[] = "root/ebook.ini";
+
+// Line starts are ints, and the buffer holds the file, an LF and a zero byte.
+constexpr long long kLargestBook = INT_MAX - 2;
+
+// Copies `text` into a fixed field; false, leaving the field as it was, when it does not fit.
+bool CopyName(char (&field)[CEBookReader::kNameRoom], const char* text) {
+  if (text == nullptr) return false;
+  const size_t length = std::strlen(text);
+  if (length >= sizeof(field)) return false;
+  std::memcpy(field, text, length + 1);
+  return true;
+}
+
+bool ValidColor(int index) { return index >= 0 && index < CEBookReader::kColorCount; }
+
+bool SameStatus(const struct stat& a, const struct stat& b) {
+  return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The whole regular file at `path` in a new malloc'ed buffer, followed by an LF and a zero byte;
+// null when it cannot be opened, is not a regular file, is too large, cannot be read, or changed
+// while it was read (a card pulled out, a writer at work).
+char* ReadBook(const std::string& path, int* size) {
+  // Without waiting: opening a named pipe would block until something writes to it.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat before;
+  if (fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) || before.st_size < 0 ||
+      before.st_size > kLargestBook) {
+    close(fd);
+    return nullptr;
+  }
+  FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    return nullptr;
+  }
+  const size_t length = static_cast<size_t>(before.st_size);
+  char* text = static_cast<char*>(std::malloc(length + 2));
+  if (text == nullptr) {
+    std::fclose(file);
+    return nullptr;
+  }
+  bool whole = std::fread(text, 1, length, file) == length;
+  // A byte past the size taken at the start means the file grew meanwhile.
+  whole = whole && std::fgetc(file) == EOF && !std::ferror(file);
+  struct stat after;
+  whole = whole && fstat(fileno(file), &after) == 0 && SameStatus(before, after);
+  std::fclose(file);
+  if (!whole) {
+    std::free(text);
+    return nullptr;
+  }
+  text[length] = '\n';
+  text[length + 1] = '\0';
+  *size = static_cast<int>(length);
+  return text;
+}
+
+}  // namespace
+
+CEBookReader::CEBookReader() {
+  if (!LoadBookmark()) {
+    InitBookmark();
+    return;
+  }
+  fontColor_ = storedFontColor_;
+  backgroundColor_ = storedBackgroundColor_;
+  CopyName(fontName_, storedFontName_);
+}
+
+CEBookReader::~CEBookReader() {
+  Release();
+  loadedPath_.clear();
+  SaveBookmark();
+}
+
+bool CEBookReader::TextLoad(const char* path) {
+  if (path == nullptr) return false;
+  const std::string whole = path;
+  size_t cut = whole.rfind('/');
+  if (cut == std::string::npos) cut = whole.rfind('\\');
+  const std::string folder = cut == std::string::npos ? folder_ : whole.substr(0, cut);
+  const std::string name = cut == std::string::npos ? whole : whole.substr(cut + 1);
+  const std::string full = folder + "/" + name;
+  if (text_ != nullptr && full == loadedPath_) {
+    // After a failed load the name was emptied while this book stayed: name it again.
+    folder_ = folder;
+    fileName_ = name;
+    return true;
+  }
+
+  // The full path becomes the last book, whose field must hold it whole.
+  const bool fits = folder.size() <= kPartLimit && name.size() <= kPartLimit &&
+                    full.size() < static_cast<size_t>(kNameRoom);
+  int size = 0;
+  char* text = fits ? ReadBook(full, &size) : nullptr;
+  std::vector<int> starts;
+  std::vector<int> lengths;
+  if (text == nullptr || !CutLines(text, &starts, &lengths)) {
+    std::free(text);
+    folder_ = folder;
+    fileName_.clear();
+    return false;
+  }
+
+  Release();
+  text_ = text;
+  lineStart_.swap(starts);
+  lineLength_.swap(lengths);
+  totalLines_ = static_cast<int>(lineStart_.size());
+  folder_ = folder;
+  fileName_ = name;
+  loadedPath_ = full;
+  if (std::strcmp(lastBook_, full.c_str()) == 0) {
+    currentLine_ = lastLine_;
+  } else {
+    CopyName(lastBook_, full.c_str());
+    currentLine_ = 0;
+  }
+  return true;
+}
+
+void CEBookReader::MakeLineInfo() {
+  if (!CutLines(text_, &lineStart_, &lineLength_)) {
+    lineStart_.clear();
+    lineLength_.clear();
+  }
+  totalLines_ = static_cast<int>(lineStart_.size());
+}
+
+bool CEBookReader::CutLines(const char* text, std::vector<int>* starts,
+                            std::vector<int>* lengths) const {
+  starts->clear();
+  lengths->clear();
+  if (text == nullptr) return true;
+  try {
+    int at = 0;
+    while (text[at] != '\0') {
+      int columns = 0;
+      const int taken = CalcOneLine(text + at, &columns);
+      if (columns != 0) {
+        starts->push_back(at);
+        lengths->push_back(taken);
+      }
+      at += taken;
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+int CEBookReader::CalcOneLine(const char* text, int* columns) const {
+  const auto* at = reinterpret_cast<const unsigned char*>(text);
+  int taken = 0;
+  int width = 0;
+  bool lead = false;  // whether this byte is the first of a two-byte character
+  for (;; ++at) {
+    const unsigned char byte = *at;
+    if (byte == 0) break;
+    lead = (byte & 0x80) != 0 && !lead;
+    if (byte == '\t') width += tabWidth_ - 1;
+    if (byte == '\n') {
+      ++taken;
+      ++width;
+      break;
+    }
+    ++taken;
+    if (byte == '\r') continue;
+    ++width;
+    if (width >= wrapWidth_) {
+      // The two-byte character moves whole to the next line.
+      if (lead) {
+        --taken;
+        --width;
+      }
+      break;
+    }
+  }
+  *columns = width;
+  return taken;
+}
+
+void CEBookReader::Decode(const char* src, int bytes, uint16_t* dst, int room) {
+  const auto* at = reinterpret_cast<const unsigned char*>(src);
+  int out = 0;
+  for (int i = 0; i < bytes && out < room - 1; ++i) {
+    const unsigned char byte = at[i];
+    if (byte == 0) break;
+    if (byte == '\r' || byte == '\n') continue;
+    uint16_t unit = byte;
+    if (byte >= 0x80) {
+      // A first byte whose second one is not there ends the text.
+      if (i + 1 >= bytes || at[i + 1] == 0) break;
+      unit = ExtKS2Uni(static_cast<uint16_t>(byte << 8 | at[i + 1]));
+      ++i;
+    }
+    if (unit == 0) break;
+    dst[out++] = unit;
+  }
+  dst[out] = 0;
+}
+
+uint16_t* CEBookReader::readLine(int row) {
+  static uint16_t uni[kLineRoom];
+  uni[0] = 0;
+  const long long index = static_cast<long long>(currentLine_) + row;
+  if (text_ == nullptr || index < 0 || index >= totalLines_) return uni;
+  const size_t line = static_cast<size_t>(index);
+  Decode(text_ + lineStart_[line], lineLength_[line], uni, kLineRoom);
+  return uni;
+}
+
+void CEBookReader::toUnicode(uint16_t* dst, const char* src, int count) {
+  if (count < 0) count = 0;
+  Decode(src, count, dst, count + 1);
+}
+
+void CEBookReader::Scroll(int type) {
+  long long line = currentLine_;
+  switch (type) {
+    case 1:
+      line -= 1000;
+      break;
+    case 2:
+      line -= linesPerPage_;
+      break;
+    case 3:
+      line -= 1;
+      break;
+    case 4:
+      line += 1;
+      break;
+    case 5:
+      line += linesPerPage_;
+      break;
+    case 6:
+      line += 1000;
+      break;
+    default:
+      break;
+  }
+  // The position read from the file may be anything an int holds.
+  if (line > INT_MAX) line = INT_MAX;
+  if (line < INT_MIN) line = INT_MIN;
+  currentLine_ = static_cast<int>(line);
+  Clamp();
+}
+
+void CEBookReader::Clamp() {
+  if (static_cast<long long>(currentLine_) + linesPerPage_ >= totalLines_) {
+    currentLine_ = totalLines_ - linesPerPage_;
+  }
+  if (currentLine_ < 0) currentLine_ = 0;
+}
+
+int CEBookReader::getSetting(int index) const {
+  switch (index) {
+    case 0:
+      return currentLine_;
+    case 1:
+      return totalLines_;
+    case 2:
+      return fontColor_;
+    case 3:
+      return backgroundColor_;
+    case 4:
+    case 5:
+    case 6:
+      return spacing_;
+    case 7:
+    case 8:
+    case 9:
+      return fontHeight_ + lineGap_;
+    case 10:
+      return linesPerPage_;
+    default:
+      return 0;
+  }
+}
+
+void CEBookReader::setSetting(int index, int value) {
+  switch (index) {
+    case 2:
+      if (ValidColor(value)) fontColor_ = value;
+      break;
+    case 3:
+      if (ValidColor(value)) backgroundColor_ = value;
+      break;
+    case 10:
+      if (value < 0) break;
+      linesPerPage_ = value;
+      Clamp();
+      break;
+    default:
+      break;
+  }
+}
+
+void CEBookReader::setFont(const char* name) { CopyName(fontName_, name); }
+
+void CEBookReader::setPath(const char* folder) {
+  std::string kept = folder != nullptr ? folder : "";
+  while (!kept.empty() && (kept.back() == '/' || kept.back() == '\\')) kept.pop_back();
+  folder_ = kept;
+}
+
+void CEBookReader::Release() {
+  if (text_ != nullptr) {
+    lastLine_ = currentLine_;
+    lastTotal_ = totalLines_;
+  }
+  std::free(text_);
+  text_ = nullptr;
+  lineStart_.clear();
+  lineLength_.clear();
+  totalLines_ = 0;
+  currentLine_ = 0;
+}
+
+void CEBookReader::clear() {
+  Release();
+  loadedPath_.clear();
+  SaveBookmark();
+}
+
+bool CEBookReader::InitBookmark() {
+  lastLine_ = 0;
+  lastTotal_ = 0;
+  lastBook_[0] = '\0';
+  for (SBookmark& mark : bookmarks_) mark = SBookmark();
+  storedFontColor_ = fontColor_;
+  storedBackgroundColor_ = backgroundColor_;
+  CopyName(storedFontName_, fontName_);
+  std::printf("Bookmark Initialize...\n");
+  return true;
+}
+
+bool CEBookReader::LoadBookmark() {
+  INI_Open(kBookmarkFile);
+  // A colour outside the table, or a name too long for its field, reads as the default.
+  const int font = INI_ReadInt("color", "font", fontColor_);
+  storedFontColor_ = ValidColor(font) ? font : fontColor_;
+  const int background = INI_ReadInt("color", "bg", backgroundColor_);
+  storedBackgroundColor_ = ValidColor(background) ? background : backgroundColor_;
+  if (!CopyName(storedFontName_, INI_ReadText("font", "name", fontName_))) {
+    CopyName(storedFontName_, fontName_);
+  }
+  lastLine_ = INI_ReadInt("last", "last", 0);
+  lastTotal_ = INI_ReadInt("last", "total", 0);
+  if (!CopyName(lastBook_, INI_ReadText("last", "name", ""))) lastBook_[0] = '\0';
+  for (int slot = 0; slot < kBookmarkCount; ++slot) {
+    char section[16];
+    std::snprintf(section, sizeof(section), "mark%d", slot);
+    SBookmark& mark = bookmarks_[slot];
+    mark.line = INI_ReadInt(section, "last", 0);
+    mark.total = INI_ReadInt(section, "total", 0);
+    if (!CopyName(mark.book, INI_ReadText(section, "name", ""))) mark.book[0] = '\0';
+  }
+  INI_Close();
+  return true;
+}
+
+void CEBookReader::SaveBookmark() {
+  INI_Open(kBookmarkFile);
+  INI_WriteInt("color", "font", fontColor_);
+  INI_WriteInt("color", "bg", backgroundColor_);
+  INI_WriteText("font", "name", fontName_);
+  if (text_ != nullptr) {
+    lastLine_ = currentLine_;
+    lastTotal_ = totalLines_;
+  }
+  INI_WriteInt("last", "last", lastLine_);
+  INI_WriteInt("last", "total", lastTotal_);
+  INI_WriteText("last", "name", lastBook_);
+  for (int slot = 0; slot < kBookmarkCount; ++slot) {
+    char section[16];
+    std::snprintf(section, sizeof(section), "mark%d", slot);
+    const SBookmark& mark = bookmarks_[slot];
+    INI_WriteInt(section, "last", mark.line);
+    INI_WriteInt(section, "total", mark.total);
+    INI_WriteText(section, "name", mark.book);
+  }
+  INI_Close();
+  sync();
+}
+
+void CEBookReader::MarkBookmark(int slot) {
+  if (slot < 0 || slot >= kBookmarkCount) return;
+  SBookmark& mark = bookmarks_[slot];
+  mark.line = currentLine_;
+  mark.total = totalLines_;
+  CopyName(mark.book, lastBook_);
+  SaveBookmark();
+}
+
+bool CEBookReader::RecallBookmark(int slot) {
+  if (slot < 0 || slot >= kBookmarkCount) return false;
+  const SBookmark mark = bookmarks_[slot];
+  if (!TextLoad(mark.book)) return false;
+  currentLine_ = mark.line;
+  return true;
+}
+
+const char* CEBookReader::getBookmarkName(int slot) const {
+  if (slot < 0 || slot >= kBookmarkCount) return "";
+  return bookmarks_[slot].book;
+}
+
+int CEBookReader::getBookmarkInfo(int slot, int kind) const {
+  if (slot < 0 || slot >= kBookmarkCount) return 0;
+  if (kind == 0) return bookmarks_[slot].line;
+  if (kind == 1) return bookmarks_[slot].total;
+  return 0;
+}
