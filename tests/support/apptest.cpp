@@ -13,6 +13,8 @@ void RenewApp() {
 }
 
 void AppTest::SetUp() {
+  environment.Unset("DBUS_SESSION_BUS_ADDRESS");
+  environment.Unset(CMprisStatus::kPlayerVariable);
   workdir = std::make_unique<CWorkdir>(Fixture());
   RenewApp();  // reads the settings of the new working directory, as at program start
   CFakeClock::Install();
