@@ -7,12 +7,10 @@
 #include <algorithm>
 
 #include "core/mainmenuapp.h"
-#include "media/playerscreen.h"
 #include "menus/devicescreen.h"
 
 namespace {
 
-constexpr unsigned kTimerMs = 1000;
 constexpr const char* kStillPath = "root/movie.png";
 // The position: small digits ending at x 306 on row 4, in this area of the overlay.
 constexpr int kPositionRight = 306;
@@ -31,38 +29,21 @@ constexpr int kMenuTop = 26;
 
 void CMoviePlayView::Initialize(bool refresh) {
   overlay.reset(theApp.LoadImage("movie", "menu", nullptr));
-  smallDigits.Load("movie", "smallfont");
-  largeDigits.Load("movie", "largefont");
   progressBar.reset(theApp.LoadImage("movie", "progressbar", nullptr));
   volume.reset(theApp.LoadImage("movie", "vol", nullptr));
   menuIcons.reset(theApp.LoadImage("movie", "button", nullptr));
   still.reset(IMG_Load(kStillPath));
-  if (refresh) return;
-  overlayShown = false;
-  theApp.AddTimer(kTimerMs);
+  CPlayerView::Initialize(refresh);
+  if (!refresh) overlayShown = false;
 }
 
 void CMoviePlayView::Exitialize(bool refresh) {
-  if (!refresh) theApp.RemoveTimer();
+  CPlayerView::Exitialize(refresh);
   overlay.reset();
-  smallDigits.Release();
-  largeDigits.Release();
   progressBar.reset();
   volume.reset();
   menuIcons.reset();
   still.reset();
-}
-
-void CMoviePlayView::OnTimerProc(SDL_Surface* screen) { drawPlayStatus(screen); }
-
-int CMoviePlayView::drawSmallNumber(SDL_Surface* screen, int number, int right, int top,
-                                    int minimum) {
-  return smallDigits.DrawNumber(screen, number, right, top, minimum);
-}
-
-int CMoviePlayView::drawLargeNumber(SDL_Surface* screen, int number, int right, int top,
-                                    int minimum) {
-  return largeDigits.DrawNumber(screen, number, right, top, minimum);
 }
 
 void CMoviePlayView::drawPlayStatus(SDL_Surface* screen) {
@@ -112,7 +93,7 @@ void CMoviePlayView::OnDraw(SDL_Surface* screen) {
       BlitAt(volume.get(), &shown, screen, kVolumeX, kVolumeY);
     }
 
-    DrawPlayerText(screen, 20, 7, player.getTitleInfo(3), "movie", "name");
+    DrawName(screen, 20, 7, player.getTitleInfo(3), "name");
 
     for (int i = 0; i < kMenuIcons; ++i) {
       SDL_Rect icon = {static_cast<Sint16>(kMenuCell * i),
@@ -122,15 +103,6 @@ void CMoviePlayView::OnDraw(SDL_Surface* screen) {
     }
   }
   SDL_UpdateRect(screen, 0, 0, 0, 0);
-}
-
-void CMoviePlayView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
-
-void CMoviePlayView::OnJoystickUp(SDL_Surface*, uint8_t) {}
-
-void CMoviePlayView::moveMenu(SDL_Surface* screen, int delta) {
-  menuSelection = StepMenu(menuSelection, delta, kMenuIcons);
-  OnDraw(screen);
 }
 
 void CMoviePlayView::actionMenu(SDL_Surface*) {}

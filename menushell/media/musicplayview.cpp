@@ -5,12 +5,10 @@
 #include <algorithm>
 
 #include "core/mainmenuapp.h"
-#include "media/playerscreen.h"
 #include "menus/devicescreen.h"
 
 namespace {
 
-constexpr unsigned kTimerMs = 1000;
 // The time: large digits ending at x 210 on row 59.
 constexpr int kTimeRight = 210;
 constexpr int kTimeTop = 59;
@@ -56,8 +54,6 @@ void CMusicPlayView::Initialize(bool refresh) {
   if (frame != nullptr && background != nullptr) {
     BlitAt(frame.get(), nullptr, background.get(), kScreenWidth - frame->w, 0);
   }
-  smallDigits.Load("music", "smallfont");
-  largeDigits.Load("music", "largefont");
   progress.reset(theApp.LoadImage("music", "progress", nullptr));
   progressBar.reset(theApp.LoadImage("music", "progressbar", nullptr));
   if (progressBar == nullptr) {
@@ -73,16 +69,13 @@ void CMusicPlayView::Initialize(bool refresh) {
   menuIcons.reset(theApp.LoadImage("music", "button", nullptr));
   menuFrame.reset(theApp.LoadImage("music", "menuframe", nullptr));
   lyricFrame.reset(theApp.LoadImage("music", "lyricframe", nullptr));
-  if (refresh) return;
-  menuShown = false;
-  theApp.AddTimer(kTimerMs);
+  CPlayerView::Initialize(refresh);
+  if (!refresh) menuShown = false;
 }
 
 void CMusicPlayView::Exitialize(bool refresh) {
-  if (!refresh) theApp.RemoveTimer();
+  CPlayerView::Exitialize(refresh);
   background.reset();
-  smallDigits.Release();
-  largeDigits.Release();
   progress.reset();
   progressBar.reset();
   equalizer.reset();
@@ -91,18 +84,6 @@ void CMusicPlayView::Exitialize(bool refresh) {
   menuIcons.reset();
   menuFrame.reset();
   lyricFrame.reset();
-}
-
-void CMusicPlayView::OnTimerProc(SDL_Surface* screen) { drawPlayStatus(screen); }
-
-int CMusicPlayView::drawSmallNumber(SDL_Surface* screen, int number, int right, int top,
-                                    int minimum) {
-  return smallDigits.DrawNumber(screen, number, right, top, minimum);
-}
-
-int CMusicPlayView::drawLargeNumber(SDL_Surface* screen, int number, int right, int top,
-                                    int minimum) {
-  return largeDigits.DrawNumber(screen, number, right, top, minimum);
 }
 
 void CMusicPlayView::drawPlayStatus(SDL_Surface* screen) {
@@ -185,11 +166,10 @@ void CMusicPlayView::DrawSongLines(SDL_Surface* screen) {
   const CMusicPlayer& player = theApp.musicPlayer;
   if (infoShown) {
     const char* album = player.getTitleInfo(2);
-    DrawPlayerText(screen, kTextX, 129, album, "music", "album");
-    DrawPlayerText(screen, kTextX, album != nullptr ? 115 : 129, player.getTitleInfo(0), "music",
-                   "title");
+    DrawName(screen, kTextX, 129, album, "album");
+    DrawName(screen, kTextX, album != nullptr ? 115 : 129, player.getTitleInfo(0), "title");
   }
-  DrawPlayerText(screen, kTextX, 143, player.getTitleInfo(3), "music", "name");
+  DrawName(screen, kTextX, 143, player.getTitleInfo(3), "name");
 }
 
 void CMusicPlayView::DrawMenu(SDL_Surface* screen) {
@@ -227,15 +207,6 @@ void CMusicPlayView::OnDraw(SDL_Surface* screen) {
   // Again, so that the time and the bar lie over the frames.
   drawPlayStatus(screen);
   SDL_UpdateRect(screen, 0, 0, 0, 0);
-}
-
-void CMusicPlayView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
-
-void CMusicPlayView::OnJoystickUp(SDL_Surface*, uint8_t) {}
-
-void CMusicPlayView::moveMenu(SDL_Surface* screen, int delta) {
-  menuSelection = StepMenu(menuSelection, delta, kMenuIcons);
-  OnDraw(screen);
 }
 
 void CMusicPlayView::actionMenu(SDL_Surface* screen) {

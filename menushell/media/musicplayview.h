@@ -4,40 +4,30 @@
 #pragma once
 
 #include "core/surface.h"
-#include "core/view.h"
-#include "media/digitstrip.h"
+#include "media/playerview.h"
 
 // Drawn wholly from the "music" pictures. A one-second timer redraws the time and the bar from the
 // music model's status while the screen is shown.
-class CMusicPlayView : public CView {
+class CMusicPlayView : public CPlayerView {
  public:
   static constexpr int kMenuIcons = 10;
 
+  CMusicPlayView() : CPlayerView("music", kMenuIcons) {}
   // Loads the pictures; on entering, hides the menu and starts the timer. The menu selection and
   // whether the song lines are shown carry over from the last visit.
   void Initialize(bool refresh) override;
   // Frees the pictures; on leaving, stops the timer.
   void Exitialize(bool refresh) override;
-  void OnTimerProc(SDL_Surface* screen) override;
   void OnDraw(SDL_Surface* screen) override;
-  void OnProc(SDL_Surface* screen, SDL_Event* event) override;
   void OnJoystickDown(SDL_Surface* screen, uint8_t button) override;
-  void OnJoystickUp(SDL_Surface* screen, uint8_t button) override;
 
-  // Digits right-aligned at x = right, at least `minimum` of them; the width drawn.
-  int drawSmallNumber(SDL_Surface* screen, int number, int right, int top, int minimum);
-  int drawLargeNumber(SDL_Surface* screen, int number, int right, int top, int minimum);
-  // Moves the menu selection by `delta`, round the ten icons, and redraws.
-  void moveMenu(SDL_Surface* screen, int delta);
   // Icon 8 shows or hides the song lines, icon 9 steps the equalizer preset; the others do
   // nothing.
   void actionMenu(SDL_Surface* screen);
   // Refreshes the model's status and redraws the time and the progress bar.
-  void drawPlayStatus(SDL_Surface* screen);
+  void drawPlayStatus(SDL_Surface* screen) override;
 
-  SurfacePtr background;  // "player" with its title bar and the status frame laid on it
-  CDigitStrip smallDigits{6, 9};
-  CDigitStrip largeDigits{10, 14};
+  SurfacePtr background;   // "player" with its title bar and the status frame laid on it
   SurfacePtr progress;     // the track under the bar
   SurfacePtr progressBar;  // the skin's, or a white bar in its place
   SurfacePtr equalizer;
@@ -46,7 +36,6 @@ class CMusicPlayView : public CView {
   SurfacePtr menuIcons;
   SurfacePtr menuFrame;
   SurfacePtr lyricFrame;
-  int menuSelection = 0;
   bool menuShown = false;
   bool infoShown = false;
 

@@ -8,24 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/mainmenuapp.h"
+#include "support/probepicture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-using Paint = std::function<Uint32(int x, int y)>;
-
-void SaveBmp(const fs::path& path, int w, int h, const Paint& paint) {
-  fs::create_directories(path.parent_path());
-  SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0xFF00, 0xFF, 0);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      SDL_Rect dot = {Sint16(x), Sint16(y), 1, 1};
-      SDL_FillRect(picture, &dot, paint(x, y));
-    }
-  }
-  SDL_SaveBMP(picture, path.c_str());
-  SDL_FreeSurface(picture);
-}
 
 Paint Flat(int family, int index) {
   const Uint32 colour = ProbeColour(family, index);
@@ -72,11 +60,6 @@ SSymbol SymbolOf(int family, int index) {
 
 Uint32 ProbeColour(int family, int index) {
   return Uint32(8 * (index + 1)) << 16 | Uint32(16 * family + 4) << 8 | 0x80;
-}
-
-Uint16 Screen565(Uint32 rgb) {
-  return static_cast<Uint16>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 |
-                             (rgb >> 3 & 0x1F));
 }
 
 Uint16 ProbePixel(int family, int index) { return Screen565(ProbeColour(family, index)); }
@@ -140,4 +123,18 @@ std::string ReadStrip(PixelReader pixel, int family, int y, int x0, int x1) {
     x += run;
   }
   return text;
+}
+
+void UseProbeSkin() {
+  theApp.config.skinEffect = EFFECT_NONE;
+  theApp.config.skinDither = false;
+  WriteProbeSkin();
+  theApp.config.skinUse = true;
+  theApp.config.skinName = "Probe";
+  theApp.SkinLoad();
+}
+
+void DropProbeSkin() {
+  theApp.config.skinUse = false;
+  theApp.SkinLoad();
 }

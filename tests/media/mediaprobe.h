@@ -47,7 +47,11 @@ enum ProbeMovie : int {
 // The colour of `index` in `family`, as 0xRRGGBB and as the screen holds it.
 Uint32 ProbeColour(int family, int index);
 Uint16 ProbePixel(int family, int index);
-Uint16 Screen565(Uint32 rgb);
+
+// Writes the probe skin and puts it in force, with no transition effect and no dithering, so that
+// the screen holds the probe colours exactly; DropProbeSkin goes back to no skin.
+void UseProbeSkin();
+void DropProbeSkin();
 
 // Writes the skin folder skin/Probe of the working directory with every picture of the music and
 // movie screens, and root/movie.png as a 100 x 50 still.

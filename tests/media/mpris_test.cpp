@@ -212,19 +212,13 @@ class MusicFollowsTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    theApp.config.skinEffect = EFFECT_NONE;
-    theApp.config.skinDither = false;
-    WriteProbeSkin();
-    theApp.config.skinUse = true;
-    theApp.config.skinName = "Probe";
-    theApp.SkinLoad();
+    UseProbeSkin();
     bus = std::make_unique<CPrivateBus>();
     if (bus->address().empty()) GTEST_SKIP() << bus->error();
   }
   void TearDown() override {
     bus.reset();
-    theApp.config.skinUse = false;
-    theApp.SkinLoad();
+    DropProbeSkin();
     AppTest::TearDown();
   }
 

@@ -7,25 +7,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "fakestatus.h"
 #include "media/movieplayer.h"
 #include "media/musicplayer.h"
 
-namespace {
-
-// A desktop player whose answer the test sets.
-class CFakeStatus : public CPlayerStatus {
- public:
-  bool Query(SPlayerStatus* status) override {
-    ++queries;
-    if (answers) *status = answer;
-    return answers;
-  }
-  bool answers = true;
-  SPlayerStatus answer;
-  int queries = 0;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(PlayerModel, StartsFromTheInitialValues) {
   const CMusicPlayer music;

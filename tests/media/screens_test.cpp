@@ -9,24 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "fakestatus.h"
 #include "mediaprobe.h"
 #include "support/apptest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A desktop player whose answer the test sets.
-class CFakeStatus : public CPlayerStatus {
- public:
-  bool Query(SPlayerStatus* status) override {
-    ++queries;
-    *status = answer;
-    return true;
-  }
-  SPlayerStatus answer;
-  int queries = 0;
-};
 
 constexpr int kMusicMenuX[10] = {22, 48, 74, 100, 126, 152, 178, 204, 230, 284};
 constexpr int kMovieMenuX[8] = {13, 44, 75, 106, 137, 168, 199, 230};
@@ -35,12 +24,7 @@ class MediaScreensTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    theApp.config.skinEffect = EFFECT_NONE;
-    theApp.config.skinDither = false;
-    WriteProbeSkin();
-    theApp.config.skinUse = true;
-    theApp.config.skinName = "Probe";
-    theApp.SkinLoad();
+    UseProbeSkin();
     for (const char* file : {"a.mp3", "b.ogg", "c.wav", "notes.txt"}) {
       workdir->Write(std::string("root/sd/music/") + file, "");
     }
@@ -49,8 +33,7 @@ class MediaScreensTest : public AppTest {
     }
   }
   void TearDown() override {
-    theApp.config.skinUse = false;
-    theApp.SkinLoad();
+    DropProbeSkin();
     AppTest::TearDown();
   }
 
@@ -320,8 +303,7 @@ TEST_F(MediaScreensTest, BrowsingToAnotherSongKeepsTheChoices) {
 }
 
 TEST_F(MediaScreensTest, MusicPlayerWithoutPictures) {
-  theApp.config.skinUse = false;
-  theApp.SkinLoad();
+  DropProbeSkin();
   // Nothing paints the background: start from a black screen.
   SDL_FillRect(theApp.screen, nullptr, 0);
   OpenMusicPlayer();
