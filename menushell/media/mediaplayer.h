@@ -70,17 +70,17 @@ class CMediaPlayer {
   // Where the status comes from; null shows the fixed status.
   void setStatusSource(CPlayerStatus* status);
 
+  // The value at `index`; -1 for an index outside the information. The models' own names for
+  // these are getSongInfo / setSongInfo and getMovieInfo / setMovieInfo.
+  int getInfo(int index) const;
+  // Changes the play mode (5), equalizer preset (6) or volume (7); other indices change nothing.
+  void setInfo(int index, int value);
+
   std::string folder;
   std::string fileName;
   int playlistNumber = 0;
   std::vector<std::string> playlists[kPlaylists];
   int info[INFO_COUNT];
-
- protected:
-  // The value at `index`; -1 for an index outside the information.
-  int getInfo(int index) const;
-  // Changes the play mode (5), equalizer preset (6) or volume (7); other indices change nothing.
-  void setInfo(int index, int value);
 
  private:
   SMediaSetup setup_;

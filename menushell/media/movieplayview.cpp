@@ -108,40 +108,22 @@ void CMoviePlayView::OnDraw(SDL_Surface* screen) {
 void CMoviePlayView::actionMenu(SDL_Surface*) {}
 
 void CMoviePlayView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
-  CMoviePlayer& player = theApp.moviePlayer;
+  if (PressShared(screen, button)) return;
   switch (button) {
     case BTN_LEFT:
     case BTN_RIGHT:
       if (overlayShown) moveMenu(screen, button == BTN_LEFT ? -1 : 1);
       break;
-    case BTN_A:
-      player.setMovieInfo(INFO_PLAYMODE, -1);
-      OnDraw(screen);
-      break;
     case BTN_ENTER:
-      if (!overlayShown) player.sendCommand(2);
+      if (!overlayShown) Model().sendCommand(2);
       break;
     case BTN_OPTION:
       overlayShown = !overlayShown;
       OnDraw(screen);
       break;
-    case BTN_VOLUP:
-    case BTN_VOLDOWN:
-      player.setMovieInfo(INFO_VOLUME, button == BTN_VOLUP ? -1 : -2);
-      OnDraw(screen);
-      break;
-    case BTN_L:
-      player.prevSong();
-      break;
-    case BTN_R:
-      player.nextSong();
-      break;
-    case BTN_BACK:
-    case BTN_MENU:
-      theApp.SwapReverse(true);
-      theApp.SetView(button == BTN_BACK ? VIEW_MOVIE : VIEW_MAIN);
-      break;
     default:
       break;
   }
 }
+
+CMediaPlayer& CMoviePlayView::Model() const { return theApp.moviePlayer; }

@@ -13,7 +13,7 @@ class CMoviePlayView : public CPlayerView {
  public:
   static constexpr int kMenuIcons = 8;
 
-  CMoviePlayView() : CPlayerView("movie", kMenuIcons) {}
+  CMoviePlayView() : CPlayerView("movie", kMenuIcons, VIEW_MOVIE) {}
   // Loads the pictures; on entering, hides the overlay and starts the timer. The menu selection
   // carries over from the last visit.
   void Initialize(bool refresh) override;
@@ -33,4 +33,7 @@ class CMoviePlayView : public CPlayerView {
   SurfacePtr menuIcons;
   SurfacePtr still;
   bool overlayShown = false;
+
+ protected:
+  CMediaPlayer& Model() const override;
 };

@@ -221,15 +221,11 @@ void CMusicPlayView::actionMenu(SDL_Surface* screen) {
 }
 
 void CMusicPlayView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
-  CMusicPlayer& player = theApp.musicPlayer;
+  if (PressShared(screen, button)) return;
   switch (button) {
     case BTN_LEFT:
     case BTN_RIGHT:
       if (menuShown) moveMenu(screen, button == BTN_LEFT ? -1 : 1);
-      break;
-    case BTN_A:
-      player.setSongInfo(INFO_PLAYMODE, -1);
-      OnDraw(screen);
       break;
     case BTN_B:
       if (menuShown) actionMenu(screen);
@@ -238,30 +234,16 @@ void CMusicPlayView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
       if (menuShown) {
         actionMenu(screen);
       } else {
-        player.sendCommand(2);
+        Model().sendCommand(2);
       }
       break;
     case BTN_OPTION:
       menuShown = !menuShown;
       OnDraw(screen);
       break;
-    case BTN_VOLUP:
-    case BTN_VOLDOWN:
-      player.setSongInfo(INFO_VOLUME, button == BTN_VOLUP ? -1 : -2);
-      OnDraw(screen);
-      break;
-    case BTN_L:
-      player.prevSong();
-      break;
-    case BTN_R:
-      player.nextSong();
-      break;
-    case BTN_BACK:
-    case BTN_MENU:
-      theApp.SwapReverse(true);
-      theApp.SetView(button == BTN_BACK ? VIEW_MUSIC : VIEW_MAIN);
-      break;
     default:
       break;
   }
 }
+
+CMediaPlayer& CMusicPlayView::Model() const { return theApp.musicPlayer; }

@@ -12,7 +12,7 @@ class CMusicPlayView : public CPlayerView {
  public:
   static constexpr int kMenuIcons = 10;
 
-  CMusicPlayView() : CPlayerView("music", kMenuIcons) {}
+  CMusicPlayView() : CPlayerView("music", kMenuIcons, VIEW_MUSIC) {}
   // Loads the pictures; on entering, hides the menu and starts the timer. The menu selection and
   // whether the song lines are shown carry over from the last visit.
   void Initialize(bool refresh) override;
@@ -46,4 +46,7 @@ class CMusicPlayView : public CPlayerView {
   void DrawIndicators(SDL_Surface* screen);
   void DrawSongLines(SDL_Surface* screen);
   void DrawMenu(SDL_Surface* screen);
+
+ protected:
+  CMediaPlayer& Model() const override;
 };

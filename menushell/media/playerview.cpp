@@ -58,3 +58,31 @@ void CPlayerView::DrawName(SDL_Surface* screen, int x, int y, const char* text,
   DrawText(screen, x, y, units.data(), -1, static_cast<uint8_t>(red), static_cast<uint8_t>(green),
            static_cast<uint8_t>(blue));
 }
+
+bool CPlayerView::PressShared(SDL_Surface* screen, uint8_t button) {
+  CMediaPlayer& player = Model();
+  switch (button) {
+    case BTN_A:
+      player.setInfo(INFO_PLAYMODE, -1);
+      OnDraw(screen);
+      return true;
+    case BTN_VOLUP:
+    case BTN_VOLDOWN:
+      player.setInfo(INFO_VOLUME, button == BTN_VOLUP ? -1 : -2);
+      OnDraw(screen);
+      return true;
+    case BTN_L:
+      player.prevSong();
+      return true;
+    case BTN_R:
+      player.nextSong();
+      return true;
+    case BTN_BACK:
+    case BTN_MENU:
+      theApp.SwapReverse(true);
+      theApp.SetView(button == BTN_BACK ? browser_ : VIEW_MAIN);
+      return true;
+    default:
+      return false;
+  }
+}

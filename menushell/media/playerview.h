@@ -5,11 +5,14 @@
 
 #include "core/view.h"
 #include "media/digitstrip.h"
+#include "media/mediaplayer.h"
 
 class CPlayerView : public CView {
  public:
-  // `category`: the skin category of the digit strips; `menuIcons`: how many icons the menu has.
-  CPlayerView(const char* category, int menuIcons) : category_(category), menuIcons_(menuIcons) {}
+  // `category`: the skin category of the digit strips; `menuIcons`: how many icons the menu has;
+  // `browser`: the screen BTN_BACK goes back to.
+  CPlayerView(const char* category, int menuIcons, ViewMode browser)
+      : category_(category), menuIcons_(menuIcons), browser_(browser) {}
 
   // Loads the digit strips; on entering (!refresh), starts the one-second timer. A screen loads
   // its other pictures before or after calling this.
@@ -35,6 +38,12 @@ class CPlayerView : public CView {
   int menuSelection = 0;  // kept between visits
 
  protected:
+  // The model the screen shows.
+  virtual CMediaPlayer& Model() const = 0;
+  // The buttons both screens answer alike: A advances the play mode, the volume buttons change
+  // the volume by 5 (each then redraws), L and R ask for the previous and next song, Back returns
+  // to the browser and Menu to the main menu. False for any other button.
+  bool PressShared(SDL_Surface* screen, uint8_t button);
   // Draws `text` (bytes of the configured character set) from (x, y) in the colour `item` of the
   // screen's category; nothing without a text.
   void DrawName(SDL_Surface* screen, int x, int y, const char* text, const char* item) const;
@@ -42,4 +51,5 @@ class CPlayerView : public CView {
  private:
   const char* category_;
   int menuIcons_;
+  ViewMode browser_;
 };
