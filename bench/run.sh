@@ -21,6 +21,33 @@ echo "$csv" | awk -F, '
     printf "%-22s %10.2f us   reference ls -f          %8.2f us   ratio %.2f\n", "GetDirInfo (10,000)", t["BM_GetDirInfo10k"], t["BM_LsUnsorted10k"], t["BM_GetDirInfo10k"]/t["BM_LsUnsorted10k"];
   }'
 
+# Player status: a private session bus with the test player on it, both ended afterwards.
+if command -v dbus-daemon > /dev/null && [ -x "$build/bin/mpris_test_player" ]; then
+  bus=$(mktemp)
+  dbus-daemon --session --nofork --print-address > "$bus" 2> /dev/null &
+  daemon=$!
+  until [ -s "$bus" ] || ! kill -0 "$daemon" 2> /dev/null; do sleep 0.05; done
+  address=$(head -n 1 "$bus")
+  rm -f "$bus"
+  "$build/bin/mpris_test_player" --address "$address" --name benchplayer --position 61 \
+    --length 180 > "$bus" &
+  player=$!
+  until [ -s "$bus" ] || ! kill -0 "$player" 2> /dev/null; do sleep 0.05; done
+  rm -f "$bus"
+  csv=$(DBUS_SESSION_BUS_ADDRESS=$address "$build/bin/status_bench" --benchmark_format=csv \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2> /dev/null)
+  kill "$player" "$daemon"
+  wait "$player" "$daemon" 2> /dev/null || true
+  echo "$csv" | awk -F, '
+    /_median"/ { name=$1; gsub(/"|\/real_time|_median/, "", name); t[name]=$3 }
+    END {
+      printf "%-22s %10.2f us   reference bus round trip %8.2f us   ratio %.2f (budget 50000 us)\n", "Player status query", t["BM_MprisQuery"], t["BM_RoundTrip"], t["BM_MprisQuery"]/t["BM_RoundTrip"];
+      printf "%-22s %10.2f us\n", "Status without a bus", t["BM_NoBus"];
+    }'
+else
+  echo "player status needs dbus-daemon and the test player (a build with the tests)"
+fi
+
 # Photos: one 4000 x 3000 JPEG of the demo storage, against djpeg on the same file (its time
 # includes starting the process; the third line is about that start alone, on a small picture).
 demo=$(mktemp -d)

@@ -5,15 +5,16 @@
 TOVI_PACKAGES=(
   build-essential cmake pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
-  libjpeg62-turbo-dev libpng-dev libfreetype-dev libgif-dev
+  libjpeg62-turbo-dev libpng-dev libfreetype-dev libgif-dev libsystemd-dev
   libgtest-dev libbenchmark-dev
   xfonts-efont-unicode fonts-dejavu-core xfonts-base xfonts-wqy fonts-noto-core fonts-freefont-ttf
   fonts-droid-fallback xfonts-unifont unicode-data
 )
 
-# What only the test command needs besides them: the layout check, and clang with its sanitizer
-# runtime for the sanitizer build (so every change is built by both compilers).
-TOVI_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev)
+# What only the test command needs besides them: the layout check, clang with its sanitizer
+# runtime for the sanitizer build (so every change is built by both compilers), and dbus-daemon
+# for the private session bus of the media player tests.
+TOVI_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev dbus-daemon)
 
 # tovi_ensure_packages [more packages...]: installs whichever of the project's packages (and the
 # ones named) are missing; apt-get update runs once, only then.

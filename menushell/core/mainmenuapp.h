@@ -13,6 +13,7 @@
 #include "core/viewlist.h"
 #include "ebook/ebookreader.h"
 #include "media/movieplayer.h"
+#include "media/mprisstatus.h"
 #include "media/musicplayer.h"
 #include "photo/photoviewer.h"
 #include "skin/skinengine.h"
@@ -121,8 +122,10 @@ class CMainMenuApp {
   ViewMode previousViewMode = VIEW_NONE;
   ViewMode currentViewMode = VIEW_MAIN;
 
-  CMoviePlayer moviePlayer;
-  CMusicPlayer musicPlayer;
+  // The media player on the desktop that the two player models follow.
+  CMprisStatus desktopPlayer;
+  CMoviePlayer moviePlayer{&desktopPlayer};
+  CMusicPlayer musicPlayer{&desktopPlayer};
   CEBookReader ebookReader;
   CPhotoViewer photoViewer;
 

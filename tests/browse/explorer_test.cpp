@@ -15,6 +15,7 @@
 
 #include "skin/skintest.h"
 #include "support/apptest.h"
+#include "support/probepicture.h"
 
 namespace fs = std::filesystem;
 
@@ -28,27 +29,6 @@ constexpr Uint32 kOverwrite = 0x00FC00;
 constexpr Uint32 kWorking = 0x0000F8;
 // The mark boxes: [marked][file].
 constexpr Uint32 kBox[2][2] = {{0x404040, 0x408040}, {0x808080, 0x80F880}};
-
-Uint16 Screen565(Uint32 rgb) {
-  return static_cast<Uint16>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 |
-                             (rgb >> 3 & 0x1F));
-}
-
-using Paint = std::function<Uint32(int x, int y)>;
-
-// A w x h BMP whose pixel (x, y) has colour `paint(x, y)`, written to `path`.
-void SaveBmp(const fs::path& path, int w, int h, const Paint& paint) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0xFF00, 0xFF, 0);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      SDL_Rect dot = {Sint16(x), Sint16(y), 1, 1};
-      SDL_FillRect(picture, &dot, paint(x, y));
-    }
-  }
-  SDL_SaveBMP(picture, path.c_str());
-  SDL_FreeSurface(picture);
-}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -14,6 +14,7 @@
 #include "browse/smalllistctrl.h"
 #include "core/surface.h"
 #include "support/apptest.h"
+#include "support/probepicture.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 
@@ -21,24 +22,9 @@ namespace {
 
 // Colours on exact 5-6-5 levels, so screen pixels can be matched back to them.
 Uint32 Code(int a, int b) { return static_cast<Uint32>((8 * a) << 16 | (4 * b) << 8 | 0x80); }
-Uint16 Screen565(Uint32 rgb) {
-  return static_cast<Uint16>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 |
-                             (rgb >> 3 & 0x1F));
-}
-
 // Saves a w x h picture whose pixel (x, y) has colour `paint(x, y)` as a BMP in the skin "Lists".
-void Save(const std::string& item, int w, int h, const std::function<Uint32(int, int)>& paint) {
-  const std::filesystem::path path = "skin/Lists/" + item + ".bmp";
-  std::filesystem::create_directories(path.parent_path());
-  SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0xFF00, 0xFF, 0);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      SDL_Rect dot = {Sint16(x), Sint16(y), 1, 1};
-      SDL_FillRect(picture, &dot, paint(x, y));
-    }
-  }
-  SDL_SaveBMP(picture, path.c_str());
-  SDL_FreeSurface(picture);
+void Save(const std::string& item, int w, int h, const Paint& paint) {
+  SaveBmp("skin/Lists/" + item + ".bmp", w, h, paint);
 }
 
 constexpr Uint32 kBody = 0x102030;

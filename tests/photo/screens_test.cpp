@@ -11,6 +11,7 @@
 
 #include "photodata.h"
 #include "support/apptest.h"
+#include "support/probepicture.h"
 
 namespace fs = std::filesystem;
 
@@ -22,11 +23,6 @@ constexpr Uint32 kNormal = 0x400000;
 constexpr Uint32 kLit = 0xF8F800;
 constexpr Uint32 kLoading = 0x00F800;
 constexpr Uint32 kNotSupported = 0xF800F8;
-
-Uint16 Screen565(Uint32 rgb) {
-  return static_cast<Uint16>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 |
-                             (rgb >> 3 & 0x1F));
-}
 
 // A w x h BMP: the top half `top`, the bottom half `bottom`.
 void SaveBmp(const fs::path& path, int w, int h, Uint32 top, Uint32 bottom) {

@@ -80,6 +80,7 @@ class PinTest : public SkinTest {
     // The default theme and the sample skin as the build draws them.
     const fs::path built = TOVI_BUILD_DIR;
     fs::copy(built / "root/image", "root/image", fs::copy_options::recursive);
+    fs::copy(built / "root/movie.png", "root/movie.png");
     fs::create_directories("skin");
     fs::copy(built / "skin/Ember", "skin/Ember", fs::copy_options::recursive);
     // Two programs and a folder for the launchers: one with a picture of its own.
@@ -173,6 +174,17 @@ class PinTest : public SkinTest {
     press(BTN_OPTION);
     Pin(skin + " screen ebook text", HashPicture(theApp.screen));
     press(BTN_OPTION);
+    // The media screens with the fixed player status: each browser, each player as it opens and
+    // with its menu or overlay shown (then hidden again, as the next skin finds it).
+    theApp.musicPlayer.play("root/sd/Demo Song.mp3");
+    theApp.moviePlayer.play("root/sd/Demo Film.avi");
+    for (ViewMode id : {VIEW_MUSIC, VIEW_MUSICPLAY, VIEW_MOVIE, VIEW_MOVIEPLAY}) {
+      theApp.SetView(id);
+      Pin(skin + " screen " + std::to_string(id), HashPicture(theApp.screen));
+      press(BTN_OPTION);
+      Pin(skin + " screen " + std::to_string(id) + " option", HashPicture(theApp.screen));
+      if (id != VIEW_MOVIE) press(BTN_OPTION);
+    }
     theApp.currentView->Exitialize(false);
     theApp.currentView = nullptr;
   }

@@ -13,6 +13,8 @@ void RenewApp() {
 }
 
 void AppTest::SetUp() {
+  environment.Unset("DBUS_SESSION_BUS_ADDRESS");
+  environment.Unset(CMprisStatus::kPlayerVariable);
   {
     // The application of the test before saves its e-book state as it ends: in a folder of its
     // own, not in this test's.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/mainmenuapp.h"
+#include "support/environment.h"
 #include "support/fakeclock.h"
 #include "support/spyview.h"
 #include "support/workdir.h"
@@ -15,7 +16,8 @@
 // Each test gets a fresh working directory (a copy of Fixture()), a freshly constructed application
 // object that has read the settings there, SDL started with the dummy video driver, the skin the
 // settings name loaded, and the fake clock. Events pushed with the helpers go through the real
-// MsgTurn.
+// MsgTurn. A media player playing on the desktop that runs the tests is out of reach: the session
+// bus variables are unset until the test ends (a test may set them to a bus of its own).
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -51,6 +53,7 @@ class AppTest : public ::testing::Test {
 
   std::unique_ptr<CWorkdir> workdir;
   CSpyView spy;
+  CEnvironment environment;
 
  private:
   static int SaveStream(int fd);

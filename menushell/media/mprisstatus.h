@@ -1,0 +1,48 @@
+// TOVI Theme Studio
+// CMprisStatus: the status of a media player on the desktop's session bus (MPRIS), for the player
+// models.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "media/playerstatus.h"
+
+struct sd_bus;
+
+// Asks the player named by TOVI_MPRIS_PLAYER ("vlc" or "org.mpris.MediaPlayer2.vlc"), or else the
+// first org.mpris.MediaPlayer2.* name on the bus in name order, for its position and the length of
+// its track. The bus is the one DBUS_SESSION_BUS_ADDRESS names; without the variable there is no
+// bus to ask.
+//
+// Everything runs on the caller's thread, and one query, connecting included, waits at most
+// kBudgetUs in all: a player or bus that does not answer in time counts as no player. The
+// connection is kept between queries and made again when it breaks or the address changes.
+class CMprisStatus : public CPlayerStatus {
+ public:
+  static constexpr uint64_t kBudgetUs = 50000;
+  static constexpr const char* kPlayerVariable = "TOVI_MPRIS_PLAYER";
+
+  CMprisStatus();
+  ~CMprisStatus() override;
+  CMprisStatus(const CMprisStatus&) = delete;
+  CMprisStatus& operator=(const CMprisStatus&) = delete;
+
+  bool Query(SPlayerStatus* status) override;
+
+ private:
+  struct SBusCloser {
+    void operator()(sd_bus* bus) const;
+  };
+
+  // Opens the bus at `address` and waits, until `deadline` (microseconds of the monotonic clock),
+  // for it to be ready for calls.
+  bool Connect(const std::string& address, uint64_t deadline);
+  // The bus name of the player to ask; "" when there is none.
+  std::string PlayerName(uint64_t deadline);
+  bool Ask(const std::string& player, uint64_t deadline, SPlayerStatus* status);
+
+  std::unique_ptr<sd_bus, SBusCloser> bus_;
+  std::string address_;
+};
