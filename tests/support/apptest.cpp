@@ -62,6 +62,17 @@ void AppTest::Restart() {
   AppTest::SetUp();
 }
 
+void AppTest::RestartHere() {
+  if (theApp.currentView != nullptr) theApp.currentView->Exitialize(false);
+  theApp.currentView = nullptr;
+  theApp.bootThreadPending = false;
+  KeepOutput([] { theApp.SDL_Exitialize(-1); });
+  RenewApp();
+  KeepOutput([] { theApp.SDL_Initialize(); });
+  ASSERT_NE(theApp.screen, nullptr);
+  theApp.SkinLoad();
+}
+
 void AppTest::UseSpy() {
   spy.log.clear();
   theApp.currentView = &spy;
