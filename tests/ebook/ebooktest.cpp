@@ -30,6 +30,19 @@ std::string NumberedBook(int lines) {
   return text;
 }
 
+void EBookTest::Read(const std::string& path, int lines) {
+  workdir->Write(path, NumberedBook(lines));
+  ASSERT_TRUE(Engine().TextLoad(path.c_str()));
+  theApp.SetView(VIEW_EBOOKTEXT);
+  ASSERT_EQ(theApp.currentView, &theApp.ebookTextView);
+}
+
+std::vector<std::string> EBookTest::NamesIn(const CBrowser& browser) {
+  std::vector<std::string> names;
+  for (int i = 0; i < browser.listing.count; ++i) names.push_back(browser.listing.entries[i].name);
+  return names;
+}
+
 void EBookTest::Keys(const std::string& keys) {
   for (char k : keys) {
     SDLKey key = SDLK_UNKNOWN;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "browse/browser.h"
 #include "core/surface.h"
 #include "ebook/ebookreader.h"
 #include "support/apptest.h"
@@ -22,6 +23,12 @@ class EBookTest : public AppTest {
   void TearDown() override;
 
   static CEBookReader& Engine() { return theApp.ebookReader; }
+
+  // Writes a book of `lines` numbered lines as `path`, opens it and shows the reading screen.
+  void Read(const std::string& path, int lines);
+
+  // The names `browser` lists, in order.
+  static std::vector<std::string> NamesIn(const CBrowser& browser);
 
   // Presses and releases: U D L X arrows, P and N the L and R buttons, A, B, Z back, W option,
   // M menu, F volume up, E enter; C presses BTN_MARK and keeps it down, c lets it go.

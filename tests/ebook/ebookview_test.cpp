@@ -29,12 +29,7 @@ class EBookBrowseTest : public EBookTest {
     workdir->Write("root/nand/c.txt", "c");
   }
 
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    const SDirInfomation& listing = View().browser.listing;
-    for (int i = 0; i < listing.count; ++i) names.push_back(listing.entries[i].name);
-    return names;
-  }
+  static std::vector<std::string> Names() { return NamesIn(View().browser); }
 };
 
 TEST_F(EBookBrowseTest, BackFromReadingShowsTheBookInItsFolder) {

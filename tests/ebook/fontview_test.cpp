@@ -28,18 +28,11 @@ class EBookFontTest : public EBookTest {
     // Not a font, whatever its name says.
     workdir->Write("root/sd/fonts/broken.ttf", "This is not a TrueType font.\n");
     workdir->Write("root/sd/fonts/readme.txt", "fonts");
-    workdir->Write("root/sd/book.txt", NumberedBook(40));
-    ASSERT_TRUE(Engine().TextLoad("root/sd/book.txt"));
-    theApp.SetView(VIEW_EBOOKTEXT);
+    Read("root/sd/book.txt", 40);
     Keys("ADD");  // the font row of the display settings
   }
 
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    const SDirInfomation& listing = View().browser.listing;
-    for (int i = 0; i < listing.count; ++i) names.push_back(listing.entries[i].name);
-    return names;
-  }
+  static std::vector<std::string> Names() { return NamesIn(View().browser); }
 
   // Whether the font row of the display settings shows exactly `font`.
   static bool FontRowShows(const std::string& font) {

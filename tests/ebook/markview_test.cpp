@@ -51,14 +51,6 @@ const std::vector<SShownSlot> kFreePage(5, kFree);
 class EBookMarkTest : public EBookTest {
  public:
   static CEBookMarkView& View() { return theApp.ebookMarkView; }
-
-  // Writes a book of `lines` numbered lines as `path`, opens it and shows the reading screen.
-  void Read(const std::string& path, int lines) {
-    workdir->Write(path, NumberedBook(lines));
-    ASSERT_TRUE(Engine().TextLoad(path.c_str()));
-    theApp.SetView(VIEW_EBOOKTEXT);
-    ASSERT_EQ(theApp.currentView, &theApp.ebookTextView);
-  }
 };
 
 TEST_F(EBookMarkTest, PagesOfFiveSlots) {

@@ -48,14 +48,6 @@ SurfacePtr SettingScreen(int row, int fg, int bg, const std::string& font, int p
 class EBookSettingTest : public EBookTest {
  public:
   static CEBookSettingView& View() { return theApp.ebookSettingView; }
-
-  // Writes a book of `lines` numbered lines as `path`, opens it and shows the reading screen.
-  void Read(const std::string& path, int lines) {
-    workdir->Write(path, NumberedBook(lines));
-    ASSERT_TRUE(Engine().TextLoad(path.c_str()));
-    theApp.SetView(VIEW_EBOOKTEXT);
-    ASSERT_EQ(theApp.currentView, &theApp.ebookTextView);
-  }
 };
 
 TEST_F(EBookSettingTest, TheScreenShowsTheColoursInForce) {
