@@ -86,6 +86,9 @@ void EBookTest::Keys(const std::string& keys) {
       case 'E':
         key = SDLK_RETURN;
         break;
+      case 'R':
+        key = SDLK_F11;
+        break;
       case 'C':
         PushKey(SDLK_c, true);
         Run();

@@ -31,7 +31,8 @@ class EBookTest : public AppTest {
   static std::vector<std::string> NamesIn(const CBrowser& browser);
 
   // Presses and releases: U D L X arrows, P and N the L and R buttons, A, B, Z back, W option,
-  // M menu, F volume up, E enter; C presses BTN_MARK and keeps it down, c lets it go.
+  // M menu, F volume up, E enter,
+  // R the skin reload (F11); C presses BTN_MARK and keeps it down, c lets it go.
   static void Keys(const std::string& keys);
 
   // A 320 x 240 surface in the screen's format, filled with `rgb`.

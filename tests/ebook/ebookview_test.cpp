@@ -55,6 +55,16 @@ TEST_F(EBookBrowseTest, BackFromReadingShowsTheBookInItsFolder) {
   EXPECT_EQ(Engine().getSetting(0), 30);
 }
 
+TEST_F(EBookBrowseTest, ASkinReloadKeepsTheFolderAndTheCursor) {
+  theApp.SetView(VIEW_EBOOK);
+  Keys("BBDDD");
+  Keys("R");
+  ASSERT_EQ(theApp.currentView, &View());
+  EXPECT_EQ(View().browser.listing.path, "root/sd/books");
+  EXPECT_EQ(Shown().cursor, 3);
+  EXPECT_STREQ(Engine().getPath(), "root/sd/books");
+}
+
 TEST_F(EBookBrowseTest, TheCursorFindsTheBookPastTheFirstPage) {
   for (int i = 0; i < 12; ++i)
     workdir->Write("root/sd/many/book" + std::to_string(100 + i) + ".txt", "x");

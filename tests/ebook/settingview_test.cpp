@@ -153,6 +153,18 @@ TEST_F(EBookSettingTest, CancelKeepsTheReadingColoursAndApplyChangesThem) {
   EXPECT_EQ(workdir->Read("root/ebook.ini").rfind("[color]\nfont=2\nbg=6\n", 0), 0u);
 }
 
+// The designer's reload redraws the screen with the new skin; the choices stay.
+TEST_F(EBookSettingTest, ASkinReloadKeepsTheChoices) {
+  Read("root/sd/book.txt", 40);
+  Keys("AXXDX");
+  Smudge();
+  Keys("R");
+  EXPECT_EQ(View().row, 1);
+  EXPECT_EQ(View().fontColor, 2);
+  EXPECT_EQ(View().backgroundColor, 2);
+  EXPECT_EQ(Differences(SettingScreen(1, 2, 2, "", 1, "0/40 Lines").get(), 0, 0, 320, 240), 0);
+}
+
 TEST_F(EBookSettingTest, CancelPutsBackTheFontOfTheLatestEntry) {
   ASSERT_TRUE(std::filesystem::exists(kDejaVu));
   std::filesystem::create_directories("root/sd/fonts");
