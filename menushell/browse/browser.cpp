@@ -180,6 +180,38 @@ const SDirEntry* CBrowser::Selected() const {
   return &listing.entries[view.cursor];
 }
 
+bool CBrowser::SelectNamed(const std::string& name, bool foldersOnly) {
+  const int count = std::min(listing.count, static_cast<int>(listing.entries.size()));
+  for (int i = 0; i < count; ++i) {
+    const SDirEntry& entry = listing.entries[i];
+    if (foldersOnly && entry.type != TYPE_FOLDER) break;
+    if (strcasecmp(entry.name.c_str(), name.c_str()) != 0) continue;
+    view.cursor = i;
+    if (i >= view.end) {
+      view.end = i + 1;
+      view.top = std::max(i - (setup_.rows - 1), 0);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool CBrowser::ShowFolder(const std::string& path, const std::string& name) {
+  lister.DeleteDirInfo(&listing);
+  if (path.empty() || path == "root" ||
+      lister.GetDirInfo(&listing, path.c_str(), setup_.filter) < 0) {
+    lister.DeleteDirInfo(&listing);
+    ShowRoots(0);
+    return false;
+  }
+  view.top = 0;
+  view.cursor = 0;
+  view.level = 1;
+  view.end = std::min(listing.count, setup_.rows);
+  SelectNamed(name, false);
+  return true;
+}
+
 void CBrowser::LeaveToMainMenu() {
   theApp.SwapReverse(true);
   theApp.SetView(VIEW_MAIN);
@@ -195,24 +227,18 @@ void CBrowser::MoveHighFolder(SDL_Surface* screen) {
   const std::string parent = slash == std::string::npos ? "" : path.substr(0, slash);
   const std::string child = slash == std::string::npos ? path : path.substr(slash + 1);
   lister.DeleteDirInfo(&listing);
-  if (parent == "root") {
+  // A path without a parent (a folder a bookmark named outside the storage roots) leads back to
+  // the roots too: listing "" would only give the same empty page again.
+  if (parent == "root" || parent.empty()) {
     int cursor = 0;
     for (int i = 0; i < 3; ++i) {
-      if (strcasecmp(child.c_str(), rootNames[i]) == 0) cursor = i;
+      if (parent == "root" && strcasecmp(child.c_str(), rootNames[i]) == 0) cursor = i;
     }
     ShowRoots(cursor);
+    if (onRoots) onRoots();
   } else {
     Open(parent);
-    // Put the cursor back on the folder just left, scrolled to be the last row shown.
-    for (int i = 0; i < listing.count && listing.entries[i].type == TYPE_FOLDER; ++i) {
-      if (strcasecmp(listing.entries[i].name.c_str(), child.c_str()) != 0) continue;
-      view.cursor = i;
-      if (i >= view.end) {
-        view.end = i + 1;
-        view.top = std::max(i - (setup_.rows - 1), 0);
-      }
-      break;
-    }
+    SelectNamed(child, true);
   }
   Draw(screen);
 }

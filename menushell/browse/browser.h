@@ -62,6 +62,13 @@ class CBrowser {
 
   // The selected entry of the folder shown, or null at the roots or in an empty folder.
   const SDirEntry* Selected() const;
+  // Puts the cursor on the first entry named `name` (letter case aside), moving the window so that
+  // it is the last row shown when it lies past the first page; with `foldersOnly` the search ends
+  // at the first file. False when no entry matches; the view is then unchanged.
+  bool SelectNamed(const std::string& name, bool foldersOnly);
+  // Lists `path` afresh and shows its first page with the cursor on the entry `name`; shows the
+  // storage roots instead when `path` is empty, "root" or cannot be listed, and returns false.
+  bool ShowFolder(const std::string& path, const std::string& name);
 
   SViewInfomation view;
   SDirInfomation listing;
@@ -70,6 +77,8 @@ class CBrowser {
   // Called after Enter or MoveHighFolder has listed a folder, before the redraw: the explorer
   // brings its check marks in line with the folder there.
   std::function<void()> onListed;
+  // Called when MoveHighFolder has gone up to the storage roots, before the redraw.
+  std::function<void()> onRoots;
 
  private:
   // Lists `path` and shows its first page.

@@ -2,11 +2,8 @@
 // CEBookTextView: the e-book reading screen.
 #include "ebook/ebooktextview.h"
 
-#include <cstdio>
-#include <cstring>
-#include <vector>
-
 #include "core/mainmenuapp.h"
+#include "ebook/ebookpanel.h"
 #include "text/FontDisplay.h"
 
 // clang-format off
@@ -27,8 +24,6 @@ const uint8_t color_index[CEBookReader::kColorCount][4] = {
 namespace {
 
 constexpr int kStatusHeight = 26;
-constexpr int kStatusTextY = 221;
-constexpr int kStatusButtonY = 215;
 constexpr int kPointSize = 12;
 constexpr int kTabBlanks = 4;
 
@@ -146,37 +141,10 @@ void CEBookTextView::RenderOneLine_external_font(SDL_Surface* screen, int y, con
   SDL_FreeSurface(rendered);
 }
 
-void CEBookTextView::PutString(SDL_Surface* screen, int x, int y, const char* text) {
-  const int length = static_cast<int>(std::strlen(text));
-  std::vector<uint16_t> units(static_cast<size_t>(length) + 1);
-  Engine().toUnicode(units.data(), text, length);
-  DrawText(screen, x, y, units.data(), -1, 0, 0, 0);
-}
-
 void CEBookTextView::ShowStatusLine(SDL_Surface* screen) {
   static const char setting[] = " A  Setting";
   static const char bookmark[] = " B  Bookmark";
-  const int w = screen->w;
-  const int h = screen->h;
-  SDL_Rect band = {0, static_cast<Sint16>(h - kStatusHeight), static_cast<Uint16>(w),
-                   static_cast<Uint16>(kStatusHeight)};
-  SDL_FillRect(screen, &band, SDL_MapRGB(screen->format, 230, 230, 230));
-  char lines[48];
-  const int length =
-      std::snprintf(lines, sizeof(lines), "%d/%d Lines", Engine().getSetting(SETTING_LINE),
-                    Engine().getSetting(SETTING_TOTAL));
-  PutString(screen, w - 6 * length - 4, kStatusTextY, lines);
-  PutString(screen, 6, kStatusTextY, setting);
-  PutString(screen, 96, kStatusTextY, bookmark);
-  if (buttonImage == nullptr) return;
-  const Uint16 half = static_cast<Uint16>(buttonImage->w / 2);
-  const Uint16 tall = static_cast<Uint16>(buttonImage->h);
-  SDL_Rect left = {0, 0, half, tall};
-  SDL_Rect right = {static_cast<Sint16>(half), 0, half, tall};
-  SDL_Rect at = {6, kStatusButtonY, 0, 0};
-  SDL_BlitSurface(buttonImage.get(), &left, screen, &at);
-  at = {96, kStatusButtonY, 0, 0};
-  SDL_BlitSurface(buttonImage.get(), &right, screen, &at);
+  CEBookPanel::ShowStatusLine(screen, buttonImage.get(), setting, bookmark);
 }
 
 void CEBookTextView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {

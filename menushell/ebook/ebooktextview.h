@@ -44,8 +44,6 @@ class CEBookTextView : public CView {
   int DrawChar(SDL_Surface* screen, uint16_t code);
   void RenderOneLine_internal_font(SDL_Surface* screen, int y, const uint16_t* text);
   void RenderOneLine_external_font(SDL_Surface* screen, int y, const uint16_t* text);
-  // Draws the byte string `text` in black in the glyph font from (x, y).
-  void PutString(SDL_Surface* screen, int x, int y, const char* text);
   // Closes the open TrueType font and opens `path` at point size 12; whether it opened.
   bool LoadFont(const char* path);
   // Opens the engine's font; when that fails, the glyph font and an empty font name.

@@ -13,10 +13,20 @@ constexpr int kRows = 8;
 CEBookView::CEBookView() : browser({VIEW_EBOOK, SELECT_TEXT, kRows, false}, &list) {
   // The engine keeps the folder listed, so that a book's name alone opens it.
   browser.onListed = [this] { theApp.ebookReader.setPath(browser.listing.path.c_str()); };
+  browser.onRoots = [] { theApp.ebookReader.setPath(""); };
 }
 
-void CEBookView::Initialize(bool refresh) { browser.Initialize(refresh); }
-void CEBookView::Exitialize(bool refresh) { browser.Exitialize(refresh); }
+void CEBookView::Initialize(bool refresh) {
+  browser.Initialize(true);  // the pictures only: the folder comes from the engine
+  if (refresh) return;
+  CEBookReader& engine = theApp.ebookReader;
+  if (!browser.ShowFolder(engine.getPath(), engine.getName())) engine.setPath("");
+}
+
+void CEBookView::Exitialize(bool refresh) {
+  browser.Exitialize(refresh);
+  if (!refresh) browser.lister.DeleteDirInfo(&browser.listing);
+}
 void CEBookView::OnDraw(SDL_Surface* screen) { browser.Draw(screen); }
 void CEBookView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
 

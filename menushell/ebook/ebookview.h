@@ -7,10 +7,17 @@
 #include "browse/smalllistctrl.h"
 #include "core/view.h"
 
+// The folder shown lives in the text engine, not in the browser: on entry the browser lists the
+// engine's folder with the cursor on its book, so that after reading (also a book opened from a
+// bookmark elsewhere) it shows where the open book lies.
 class CEBookView : public CView {
  public:
   CEBookView();
+  // Loads the pictures; on entry (!refresh) lists the engine's folder with the cursor on the
+  // engine's book, or shows the storage roots and empties the engine's folder when there is no
+  // folder to list.
   void Initialize(bool refresh) override;
+  // Frees the pictures; on leaving (!refresh) also the listing.
   void Exitialize(bool refresh) override;
   void OnDraw(SDL_Surface* screen) override;
   void OnProc(SDL_Surface* screen, SDL_Event* event) override;

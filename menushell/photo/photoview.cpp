@@ -2,8 +2,6 @@
 // CPhotoView: the photo browser.
 #include "photo/photoview.h"
 
-#include <strings.h>
-
 #include <algorithm>
 
 #include "core/mainmenuapp.h"
@@ -32,16 +30,7 @@ void CPhotoView::Initialize(bool refresh) {
   browser.view.top = 0;
   browser.view.cursor = 0;
   browser.view.end = std::min(browser.listing.count, kRows);
-  const std::vector<SDirEntry>& entries = browser.listing.entries;
-  for (int i = 0; i < browser.listing.count && i < static_cast<int>(entries.size()); ++i) {
-    if (strcasecmp(entries[i].name.c_str(), shown.c_str()) != 0) continue;
-    browser.view.cursor = i;
-    if (i >= browser.view.end) {
-      browser.view.end = i + 1;
-      browser.view.top = std::max(i - (kRows - 1), 0);
-    }
-    break;
-  }
+  browser.SelectNamed(shown, false);
 }
 
 void CPhotoView::Exitialize(bool refresh) { browser.Exitialize(refresh); }

@@ -17,6 +17,7 @@
 
 #include "core/mainmenuapp.h"
 #include "ebook/ebookreader.h"
+#include "ebooktest.h"
 #include "support/workdir.h"
 
 namespace fs = std::filesystem;
@@ -29,13 +30,6 @@ std::u16string Units(const uint16_t* text) {
   std::u16string out;
   for (; *text != 0; ++text) out += static_cast<char16_t>(*text);
   return out;
-}
-
-// "0\n1\n...": one display line per number, no final newline.
-std::string NumberedBook(int lines) {
-  std::string text;
-  for (int i = 0; i < lines; ++i) text += (i > 0 ? "\n" : "") + std::to_string(i);
-  return text;
 }
 
 class EBookReaderTest : public ::testing::Test {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ebook/ebooktextview.h"
+#include "ebooktest.h"
 #include "glyphbank/glyphbank.h"
-#include "support/apptest.h"
 #include "text/FontDisplay.h"
 
 namespace fs = std::filesystem;
@@ -24,13 +24,6 @@ namespace {
 
 const std::string kFixtures = TOVI_TEST_FIXTURES;
 const char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-// Lines "0" to "n - 1", no final newline.
-std::string NumberedBook(int lines) {
-  std::string text;
-  for (int i = 0; i < lines; ++i) text += (i > 0 ? "\n" : "") + std::to_string(i);
-  return text;
-}
 
 std::u16string Number(int n) {
   const std::string digits = std::to_string(n);
@@ -51,14 +44,8 @@ std::vector<uint16_t> Row(const std::u16string& text) {
   return units;
 }
 
-class EBookTextTest : public AppTest {
+class EBookTextTest : public EBookTest {
  public:
-  void SetUp() override {
-    AppTest::SetUp();
-    theApp.config.skinEffect = EFFECT_NONE;
-  }
-
-  static CEBookReader& Engine() { return theApp.ebookReader; }
   static CEBookTextView& View() { return theApp.ebookTextView; }
 
   // Writes `text` as `path`, opens it and shows the reading screen.
@@ -76,74 +63,6 @@ class EBookTextTest : public AppTest {
     while (Engine().getSetting(0) < line) Engine().Scroll(4);
     ASSERT_EQ(Engine().getSetting(0), line);
     View().OnDraw(theApp.screen);
-  }
-
-  // Presses and releases: U D L X arrows, P and N the L and R buttons, A, B, Z back, W option,
-  // M menu, F volume up; C presses BTN_MARK and keeps it down, c lets it go.
-  static void Keys(const std::string& keys) {
-    for (char k : keys) {
-      SDLKey key = SDLK_UNKNOWN;
-      switch (k) {
-        case 'U':
-          key = SDLK_UP;
-          break;
-        case 'D':
-          key = SDLK_DOWN;
-          break;
-        case 'L':
-          key = SDLK_LEFT;
-          break;
-        case 'X':
-          key = SDLK_RIGHT;
-          break;
-        case 'P':
-          key = SDLK_PAGEUP;
-          break;
-        case 'N':
-          key = SDLK_PAGEDOWN;
-          break;
-        case 'A':
-          key = SDLK_a;
-          break;
-        case 'B':
-          key = SDLK_s;
-          break;
-        case 'Z':
-          key = SDLK_ESCAPE;
-          break;
-        case 'W':
-          key = SDLK_w;
-          break;
-        case 'M':
-          key = SDLK_F10;
-          break;
-        case 'F':
-          key = SDLK_f;
-          break;
-        case 'C':
-          PushKey(SDLK_c, true);
-          Run();
-          continue;
-        case 'c':
-          PushKey(SDLK_c, false);
-          Run();
-          continue;
-        default:
-          FAIL() << "no key for " << k;
-      }
-      PushKey(key, true);
-      Run();
-      PushKey(key, false);
-      Run();
-    }
-  }
-
-  static SurfacePtr Canvas(const uint8_t* rgb) {
-    SDL_PixelFormat* format = theApp.screen->format;
-    SurfacePtr canvas(SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, 16,
-                                           format->Rmask, format->Gmask, format->Bmask, 0));
-    SDL_FillRect(canvas.get(), nullptr, SDL_MapRGB(canvas->format, rgb[0], rgb[1], rgb[2]));
-    return canvas;
   }
 
   // The page the screen should show: `rows` rows of `lines` from `top`, 16 pixels apart, in the
@@ -171,27 +90,6 @@ class EBookTextTest : public AppTest {
   // The glyph-font page in the default colours.
   static SurfacePtr PageOf(const std::vector<std::u16string>& lines, int top, int rows) {
     return Page(lines, top, rows, 0, 1);
-  }
-
-  // Pixels of (x, y, w, h) on the screen that differ from `expected`.
-  static int Differences(SDL_Surface* expected, int x, int y, int w, int h) {
-    int count = 0;
-    for (int row = y; row < y + h; ++row) {
-      const auto* line = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(expected->pixels) +
-                                                         row * expected->pitch);
-      for (int column = x; column < x + w; ++column) count += line[column] != Pixel(column, row);
-    }
-    return count;
-  }
-
-  static int Count(int x, int y, int w, int h, const uint8_t* rgb) {
-    const Uint16 value =
-        static_cast<Uint16>(SDL_MapRGB(theApp.screen->format, rgb[0], rgb[1], rgb[2]));
-    int count = 0;
-    for (int row = y; row < y + h; ++row) {
-      for (int column = x; column < x + w; ++column) count += Pixel(column, row) == value;
-    }
-    return count;
   }
 };
 
@@ -255,24 +153,7 @@ TEST_F(EBookTextTest, ACjkBookInAnotherCharacterSet) {
 SurfacePtr StatusPage(const std::vector<std::u16string>& lines, int top, const char* position,
                       SDL_Surface* button) {
   SurfacePtr expected = EBookTextTest::PageOf(lines, top, 13);
-  SDL_Rect band = {0, 214, 320, 26};
-  SDL_FillRect(expected.get(), &band, SDL_MapRGB(expected->format, 230, 230, 230));
-  const auto put = [&](int x, const char* text) {
-    std::vector<uint16_t> units(text, text + std::strlen(text));
-    units.push_back(0);
-    DrawText(expected.get(), x, 221, units.data(), -1, 0, 0, 0);
-  };
-  put(320 - 6 * static_cast<int>(std::strlen(position)) - 4, position);
-  put(6, " A  Setting");
-  put(96, " B  Bookmark");
-  if (button == nullptr) return expected;
-  const Uint16 half = static_cast<Uint16>(button->w / 2);
-  SDL_Rect left = {0, 0, half, static_cast<Uint16>(button->h)};
-  SDL_Rect right = {static_cast<Sint16>(half), 0, half, static_cast<Uint16>(button->h)};
-  SDL_Rect at = {6, 215, 0, 0};
-  SDL_BlitSurface(button, &left, expected.get(), &at);
-  at = {96, 215, 0, 0};
-  SDL_BlitSurface(button, &right, expected.get(), &at);
+  EBookTest::StatusLine(expected.get(), position, " A  Setting", " B  Bookmark", button);
   return expected;
 }
 
@@ -283,15 +164,7 @@ std::vector<std::u16string> Numbers(int count) {
 }
 
 TEST_F(EBookTextTest, StatusLine) {
-  // A button picture of two plain halves: red for A, green for B.
-  const fs::path folder = "root/image/imgebook";
-  fs::create_directories(folder);
-  SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 20, 24, 0xFF0000, 0xFF00, 0xFF, 0));
-  SDL_Rect half = {20, 0, 20, 20};
-  SDL_FillRect(picture.get(), nullptr, 0xF80000);
-  SDL_FillRect(picture.get(), &half, 0x00FC00);
-  ASSERT_EQ(SDL_SaveBMP(picture.get(), (folder / "button.png").c_str()), 0);
-  const SurfacePtr button(theApp.LoadImage("ebook", "button", nullptr));
+  const SurfacePtr button = WriteButtonPicture();
   ASSERT_NE(button, nullptr);
 
   Open("root/sd/book.txt", NumberedBook(200));

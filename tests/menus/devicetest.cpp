@@ -69,14 +69,7 @@ void DeviceTest::UseDevSkin() {
 void DeviceTest::RestartHere() {
   theApp.audioOpen = false;  // the shutdown would free the borrowed sound buffers
   for (auto& buffer : theApp.wavBuffer) buffer = nullptr;
-  if (theApp.currentView != nullptr) theApp.currentView->Exitialize(false);
-  theApp.currentView = nullptr;
-  theApp.bootThreadPending = false;
-  KeepOutput([] { theApp.SDL_Exitialize(-1); });
-  RenewApp();
-  KeepOutput([] { theApp.SDL_Initialize(); });
-  ASSERT_NE(theApp.screen, nullptr);
-  theApp.SkinLoad();
+  AppTest::RestartHere();
 }
 
 Uint16 DeviceTest::Screen(uint32_t rgb) {

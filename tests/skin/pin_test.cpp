@@ -173,7 +173,21 @@ class PinTest : public SkinTest {
     theApp.SetView(VIEW_EBOOKTEXT);
     press(BTN_OPTION);
     Pin(skin + " screen ebook text", HashPicture(theApp.screen));
-    press(BTN_OPTION);
+    // The bookmark screen with every slot free, then with the book stored in the first.
+    press(BTN_B);
+    Pin(skin + " screen ebook mark", HashPicture(theApp.screen));
+    press(BTN_A);
+    press(BTN_B);
+    Pin(skin + " screen ebook mark stored", HashPicture(theApp.screen));
+    press(BTN_BACK);
+    // The display settings, the font selection from their font row, and the e-book browser.
+    press(BTN_A);
+    Pin(skin + " screen ebook setting", HashPicture(theApp.screen));
+    for (uint8_t button : {BTN_DOWN, BTN_DOWN, BTN_A}) press(button);
+    Pin(skin + " screen ebook font", HashPicture(theApp.screen));
+    for (uint8_t button : {BTN_A, BTN_UP, BTN_UP, BTN_BACK, BTN_OPTION}) press(button);
+    theApp.SetView(VIEW_EBOOK);
+    Pin(skin + " screen ebook browser", HashPicture(theApp.screen));
     // The media screens with the fixed player status: each browser, each player as it opens and
     // with its menu or overlay shown (then hidden again, as the next skin finds it).
     theApp.musicPlayer.play("root/sd/Demo Song.mp3");

@@ -5,7 +5,27 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
+
+namespace {
+
+// The application object outlives the tests and saves its e-book state as the process ends, into
+// the working directory of the moment: make that a folder which is gone by then, so that a run
+// started in the build folder leaves no root/ebook.ini beside the default pictures there.
+class CExitElsewhere : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    char folder[] = "/tmp/tovi-exit-XXXXXX";
+    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) return;
+    rmdir(folder);
+  }
+};
+
+::testing::Environment* const exitElsewhere =
+    ::testing::AddGlobalTestEnvironment(new CExitElsewhere);
+
+}  // namespace
 
 void RenewApp() {
   theApp.~CMainMenuApp();
@@ -42,6 +62,17 @@ void AppTest::TearDown() {
 void AppTest::Restart() {
   AppTest::TearDown();
   AppTest::SetUp();
+}
+
+void AppTest::RestartHere() {
+  if (theApp.currentView != nullptr) theApp.currentView->Exitialize(false);
+  theApp.currentView = nullptr;
+  theApp.bootThreadPending = false;
+  KeepOutput([] { theApp.SDL_Exitialize(-1); });
+  RenewApp();
+  KeepOutput([] { theApp.SDL_Initialize(); });
+  ASSERT_NE(theApp.screen, nullptr);
+  theApp.SkinLoad();
 }
 
 void AppTest::UseSpy() {

@@ -30,6 +30,9 @@ class AppTest : public ::testing::Test {
   void UseSpy();
   // Shuts the application down and starts it again as SetUp does, in a fresh working directory.
   void Restart();
+  // Ends the program and starts it again in the same working directory, as a new start of the
+  // studio there does: what the old application saved is what the new one reads.
+  static void RestartHere();
 
   static void PushKey(SDLKey key, bool down, SDLMod mod = KMOD_NONE);
   static void PushButton(int joystick, int button, bool down);
