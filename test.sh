@@ -3,7 +3,8 @@
 # Installs what is missing, checks the layout of the sources with clang-format, builds, and runs
 # the whole suite twice: in the normal build (GCC) and in an AddressSanitizer +
 # UndefinedBehaviorSanitizer build made with clang; then the photo engine's stress test, which
-# pages while the loader thread runs, in a ThreadSanitizer build. Exits non-zero on any failure.
+# pages while the loader thread runs, in a ThreadSanitizer build; then a short run of every fuzz
+# target (fuzz/run.sh). Exits non-zero on any failure.
 set -uo pipefail
 TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$TOVI_TOP/tools/common.sh"
@@ -43,6 +44,9 @@ if tovi_build_target "$TOVI_TOP/build-tsan" photo_stress_test -DTOVI_SANITIZE=th
 else
   status=1
 fi
+
+echo "== fuzz targets, 10 s each (libFuzzer, address and undefined sanitizers), with clang"
+"$TOVI_TOP/fuzz/run.sh" all 10 || status=1
 
 [ $status -eq 0 ] && echo "test.sh: every test passed in all builds" || echo "test.sh: FAILURES (see above)"
 exit $status
