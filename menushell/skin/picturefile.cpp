@@ -20,6 +20,13 @@ class CHeaderReader {
   }
   bool Byte(uint8_t* value) { return Bytes(value, 1); }
   bool Skip(int count) { return SDL_RWseek(stream_, count, RW_SEEK_CUR) >= 0; }
+  // Bytes from the position to the end of the stream; -1 when the stream cannot tell.
+  Sint64 Left() {
+    const Sint64 at = SDL_RWtell(stream_);
+    const Sint64 end = SDL_RWseek(stream_, 0, RW_SEEK_END);
+    if (at < 0 || end < at || SDL_RWseek(stream_, at, RW_SEEK_SET) != at) return -1;
+    return end - at;
+  }
   // GIF data sub-blocks up to and including the empty one that ends them.
   bool SkipSubBlocks() {
     for (uint8_t length; Byte(&length);) {
@@ -119,6 +126,24 @@ bool VetPng(CHeaderReader* reader, SPictureInfo* info, std::string* problem,
   const uint32_t width = Be32(header + 16), height = Be32(header + 20);
   if (width > INT32_MAX || height > INT32_MAX) return WithinLimits(limits, INT32_MAX, 1, problem);
   if (!WithinLimits(limits, width, height, problem)) return false;
+  // SDL_image's reader ignores short reads, so libpng takes a chunk length that runs past the end
+  // at its word and checksums up to 2 GB of nothing, a hang of many seconds; every chunk up to
+  // IEND must therefore lie within the file.
+  if (!reader->Skip(13 - 8 + 4)) return Refuse(problem, "the PNG header chunk is cut short");
+  for (;;) {
+    uint8_t chunk[8];
+    const Sint64 left = reader->Left();
+    if (left < 12 || !reader->Bytes(chunk, sizeof(chunk))) {
+      return Refuse(problem, "the PNG ends before its end chunk");
+    }
+    const uint32_t length = Be32(chunk);
+    if (length > INT32_MAX - 4 || 12 + Sint64{length} > left) {
+      return Refuse(problem, "a PNG chunk runs past the end of the file");
+    }
+    if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+    if (!reader->Skip(static_cast<int>(length) + 4))
+      return Refuse(problem, "the PNG cannot be read");
+  }
   *info = {PictureType::Png, static_cast<int>(width), static_cast<int>(height)};
   return true;
 }

@@ -83,6 +83,9 @@ const std::vector<SHostile>& HostileList() {
       {"PNG of 100000 x 1", "png", Png(100000, 1)},
       {"PNG of 2 ^ 31 x 1", "png", Png(0x80000000u, 1)},
       {"PNG cut after its header", "png", Png(8, 8)},
+      {"PNG chunk of 117 MB in a file of 70 bytes (libpng hung on it)", "png",
+       Png(8, 8).substr(0, 29) + Be32(0x4b6d29dc) + Be32(117440544) + "cHRM" +
+           std::string(20, '\0') + Be32(0) + "IEND" + Be32(0)},
       {"JPEG of 65535 x 65535", "jpg", Jpeg(65535, 65535)},
       {"JPEG of 0 rows", "jpg", Jpeg(16, 0)},
       {"BMP of INT_MIN rows", "bmp", Bmp(16, INT_MIN)},
@@ -116,6 +119,8 @@ TEST_F(HostileTest, PicturesAreRefusedBeforeAnyDecoderSeesThem) {
     SCOPED_TRACE(hostile.name);
     std::string problem;
     SDL_RWops* stream = SDL_RWFromConstMem(hostile.bytes.data(), int(hostile.bytes.size()));
+    SPictureInfo info;
+    EXPECT_FALSE(VetPicture(stream, &info));
     EXPECT_EQ(DecodePicture(stream, &problem), nullptr);
     if (stream != nullptr) SDL_RWclose(stream);
     EXPECT_FALSE(problem.empty());
