@@ -260,6 +260,31 @@ const char* CIniFile::ReadText(const char* section, const char* key, const char*
   return line ? line->value.c_str() : def;
 }
 
+std::vector<CIniFile::SLineInfo> CIniFile::Outline() const {
+  std::vector<SLineInfo> outline;
+  std::string section;
+  int number = 0;
+  for (const Line& line : lines_) {
+    SLineInfo info;
+    info.number = ++number;
+    if (line.kind == LINE_SECTION) {
+      section = line.name;
+      info.kind = SLineInfo::SECTION;
+    } else if (line.kind == LINE_KEY) {
+      info.kind = SLineInfo::KEY;
+      info.value = line.value;
+    } else {
+      const std::string trimmed = Trim(line.text);
+      const bool comment = trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#';
+      info.kind = comment ? SLineInfo::BLANK : SLineInfo::IGNORED;
+    }
+    info.section = section;
+    info.name = line.name;
+    outline.push_back(std::move(info));
+  }
+  return outline;
+}
+
 int CIniFile::ReadInt(const char* section, const char* key, int def) const {
   const Line* line = FindKey(section, key);
   if (!line) return def;

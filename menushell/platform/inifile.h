@@ -24,6 +24,18 @@ class CIniFile {
   int ReadBool(const char* section, const char* key, int def) const;
   void WriteText(const char* section, const char* key, const char* value);
 
+  // One line of the held text as the reader sees it, so a checker can tell typos and lines that
+  // are ignored from keys that are read.
+  struct SLineInfo {
+    enum Kind { BLANK, SECTION, KEY, IGNORED };  // BLANK also for comments
+    int number = 0;                              // from 1
+    Kind kind = BLANK;
+    std::string section;  // the section the line lies in ("" above the first header)
+    std::string name;     // section or key name, trimmed
+    std::string value;    // key value, trimmed
+  };
+  std::vector<SLineInfo> Outline() const;
+
   // Writes the held text over the loaded file when something was written: into a temporary file
   // beside it, then renamed over it, so a crash leaves either the old or the new file. A symbolic
   // link is written through to the file it names, and a file nobody may write is left alone.

@@ -7,20 +7,14 @@
 #include "core/mainmenuapp.h"
 #include "platform/inifile.h"
 
-namespace {
-
-struct SCreditsLabel {
-  const char* section;
-  const char* key;
-  const char* label;
-};
-
 const SCreditsLabel creditsList[] = {
     {"skin", "title", "SKIN CREDITS"},
     {"skin", "author", "Author"},
     {"skin", "modifier", "Modifier"},
     {nullptr, nullptr, nullptr},
 };
+
+namespace {
 
 constexpr int kLineHeight = 15;
 

@@ -1,13 +1,597 @@
 // TOVI Theme Studio
+// A skin checked the way the screens will read it.
 #include "skin/skincheck.h"
 
-#include "skin/skinfiles.h"
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
 
-// Placeholder until the checker lands: only whether the skin exists.
+#include "core/config.h"
+#include "core/viewlist.h"
+#include "menus/systemview.h"
+#include "platform/inifile.h"
+#include "skin/creditsview.h"
+#include "skin/picturefile.h"
+#include "skin/skincatalog.h"
+#include "skin/skinengine.h"
+#include "skin/skinfiles.h"
+#include "skin/skinpackage.h"
+#include "tools/theme/manifest.h"
+
+namespace {
+
+using tovitheme::ThemeItem;
+
+// The three configuration files of a skin.
+const char* const configList[] = {"skin", "system", "credits"};
+
+// Sections and keys a configuration file is read for, in lower case: INI names match in any case.
+using KeySet = std::map<std::string, std::set<std::string>>;
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// Paths as a designer types them: without the "./" every path of the engine starts with.
+std::string Shown(const std::string& path) {
+  return path.compare(0, 2, "./") == 0 ? path.substr(2) : path;
+}
+
+std::string Key(const char* category, const char* name) {
+  return std::string(category) + "/" + name;
+}
+
+std::string Number(long value) { return std::to_string(value); }
+
+// Edits (insert, delete, replace) between two names; a typo is one or two of them.
+size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+constexpr size_t kTypoEdits = 2;
+
+// The name of `names` that `typed` most likely meant; "" when none is close.
+template <typename Names>
+std::string Closest(const std::string& typed, const Names& names) {
+  std::string best;
+  size_t bestDistance = kTypoEdits + 1;
+  for (const std::string& name : names) {
+    const size_t distance = Distance(Lower(typed), Lower(name));
+    if (distance < bestDistance) {
+      best = name;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+KeySet KnownKeys(const std::string& config) {
+  KeySet known;
+  char key[16];
+  if (config == "skin") {
+    known["credits"] = {"author", "modifier", "line"};
+    for (int i = 1; i <= CSkinEngine::kMaxDescriptionLines; ++i) {
+      std::snprintf(key, sizeof(key), "desc%02d", i);
+      known["credits"].insert(key);
+    }
+    for (const char* menu : {"main", "setting"}) {
+      known[menu].insert("icondelay");
+      for (int i = 1; i <= 8; ++i) {
+        std::snprintf(key, sizeof(key), "icon%02dframe", i);
+        known[menu].insert(key);
+        std::snprintf(key, sizeof(key), "icon%02dloop", i);
+        known[menu].insert(key);
+      }
+    }
+    for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
+      known[row->category].insert(std::string(row->name) + "color");
+    }
+  } else if (config == "system") {
+    for (const SMenuItem* row = menuList; row->type != ITEM_END; ++row) {
+      known[row->section].insert(row->key);
+    }
+    for (const SEffect* effect = effectList; effect->key != nullptr; ++effect) {
+      known["effect"].insert(effect->key);
+    }
+    known["skin"].insert("default");
+  } else {
+    for (const SCreditsLabel* row = creditsList; row->section != nullptr; ++row) {
+      known[row->section].insert(row->key);
+    }
+  }
+  return known;
+}
+
+// The configuration file other than `config` that reads [section] key, or "".
+std::string OtherReader(const std::string& config, const std::string& section,
+                        const std::string& key) {
+  for (const char* other : configList) {
+    if (config == other) continue;
+    const KeySet known = KnownKeys(other);
+    const auto found = known.find(section);
+    if (found != known.end() && (key.empty() || found->second.count(key) > 0)) {
+      return std::string(other) + ".ini";
+    }
+  }
+  return "";
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream data;
+  data << file.rdbuf();
+  return data.str();
+}
+
+// A byte no text file holds: controls other than tab and line ends.
+bool IsBinary(unsigned char c) {
+  return c == 0x7F || (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f');
+}
+
+// `text` as an integer the way the INI reader takes it: false when it does not start with one.
+bool ParseNumber(const std::string& text, long* value) {
+  char* end = nullptr;
+  *value = std::strtol(text.c_str(), &end, 10);
+  return end != text.c_str();
+}
+
+bool IsMenuSheet(const ThemeItem& item) { return item.layout.sheet == tovitheme::Sheet::MenuSheet; }
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+}  // namespace
+
 void CSkinCheck::Run(const std::string& name) {
   findings_.clear();
-  if (!PathExists(SkinPath(name))) {
-    findings_.push_back({SSkinFinding::Severity::Error, SkinPath(name), "", "no such skin"});
+  sources_.clear();
+  entries_.clear();
+  own_.clear();
+  used_.clear();
+  name_ = name;
+  path_.clear();
+  package_ = false;
+  framesKnown_ = true;
+  mainFrames_ = settingFrames_ = 1;
+
+  if (!name.empty()) {
+    const std::string path = SkinPath(name);
+    if (!PathExists(path)) {
+      ReportMissingSkin(name);
+      return;
+    }
+    path_ = Shown(path);
+    package_ = !IsFolder(path);
+    // The frame counts exactly as a load reads them.
+    SConfig config;
+    config.skinUse = true;
+    config.skinName = name;
+    CSkinEngine engine(config, CSkinEngine::STextReaders());
+    engine.Load();
+    mainFrames_ = engine.mainAnimation.maxFrames;
+    settingFrames_ = engine.settingAnimation.maxFrames;
+    if (package_) {
+      // A refused package is refused whole: the screens show the default theme.
+      if (!ReadPackage()) return;
+    } else {
+      for (const char* config : configList) {
+        const std::string file = SkinConfigPath(name, config);
+        if (!IsRegularFile(file)) continue;
+        used_.insert(Shown(file));
+        CheckIni(config, Shown(file), ReadWhole(file));
+      }
+    }
+  }
+
+  // The common background first: a skin's own stands in for every background it lacks.
+  const ThemeItem* body = tovitheme::FindItem("common", "body");
+  if (body != nullptr) CheckPicture(*body);
+  for (const ThemeItem* item = tovitheme::kManifestBegin; item != tovitheme::kManifestEnd; ++item) {
+    if (item->origin == tovitheme::Origin::Fixed || item == body) continue;
+    CheckPicture(*item);
+  }
+  // In catalogue order, whatever order they were checked in.
+  std::stable_sort(sources_.begin(), sources_.end(),
+                   [](const SSkinItemSource& a, const SSkinItemSource& b) {
+                     auto order = [](const std::string& key) {
+                       for (const ThemeItem* item = tovitheme::kManifestBegin;
+                            item != tovitheme::kManifestEnd; ++item) {
+                         if (Key(item->category, item->name) == key) {
+                           return item - tovitheme::kManifestBegin;
+                         }
+                       }
+                       return tovitheme::kManifestEnd - tovitheme::kManifestBegin;
+                     };
+                     return order(a.item) < order(b.item);
+                   });
+  CheckHiddenTitle();
+  if (!package_ && !path_.empty()) CheckUnusedFiles();
+}
+
+void CSkinCheck::Add(SSkinFinding::Severity severity, const std::string& file,
+                     const std::string& item, const std::string& reason) {
+  findings_.push_back({severity, file, item, reason});
+}
+
+void CSkinCheck::ReportMissingSkin(const std::string& name) {
+  std::string reason = "no such skin under skin/: the studio shows the default theme";
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(Shown(SkinPath("")), error)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  const std::string meant = Closest(name, names);
+  if (!meant.empty()) reason += " (did you mean " + meant + "?)";
+  Error(Shown(SkinPath(name)), "", reason);
+}
+
+bool CSkinCheck::ReadPackage() {
+  const std::string path = SkinPath(name_);
+  std::vector<SPackageEntry> entries;
+  std::string problem;
+  if (!CSkinPackage::ReadIndex(path, &entries, &problem)) {
+    Error(path_, "",
+          "the package " + problem +
+              "; the studio ignores the whole package and shows the "
+              "default theme");
+    return false;
+  }
+  for (const SPackageEntry& entry : entries) {
+    const std::string key = entry.category + "/" + entry.name;
+    if (entry.category == "config" &&
+        std::find_if(std::begin(configList), std::end(configList), [&](const char* config) {
+          return entry.name == config;
+        }) != std::end(configList)) {
+      std::vector<uint8_t> data;
+      if (!CSkinPackage::ReadData(path, static_cast<int32_t>(entry.offset),
+                                  static_cast<int32_t>(entry.size), &data)) {
+        Error(path_, key, "the entry cannot be read; the studio ignores the whole package");
+        continue;
+      }
+      CheckIni(entry.name.c_str(), path_ + " (" + entry.name + ".ini)",
+               std::string(data.begin(), data.end()));
+      continue;
+    }
+    if (tovitheme::FindItem(entry.category.c_str(), entry.name.c_str()) == nullptr) {
+      const std::string reason = "no screen reads this entry";
+      Warn(path_, key, reason);
+      continue;
+    }
+    entries_[key] = {static_cast<long>(entry.offset), static_cast<long>(entry.size)};
+  }
+  return true;
+}
+
+void CSkinCheck::CheckIni(const char* config, const std::string& file, const std::string& data) {
+  const bool skinIni = std::strcmp(config, "skin") == 0;
+  for (size_t i = 0; i < data.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(data[i]);
+    if (!IsBinary(c)) continue;
+    char byte[8];
+    std::snprintf(byte, sizeof(byte), "0x%02X", c);
+    std::string lost = skinIni ? "the icon frame counts, colours and credits it sets"
+                               : std::string("the texts it translates");
+    if (skinIni) framesKnown_ = false;
+    Error(file, "",
+          std::string("is not a text file (byte ") + byte + " at offset " + Number(long(i)) +
+              "): save it as plain text; until then " + lost + " are not to be trusted");
+    return;
+  }
+
+  CIniFile ini;
+  SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  ini.LoadStream(stream);
+  if (stream != nullptr) SDL_RWclose(stream);
+
+  const KeySet known = KnownKeys(config);
+  std::vector<std::string> sectionNames;
+  for (const auto& section : known) sectionNames.push_back(section.first);
+  const long lines =
+      skinIni ? std::min<long>(ini.ReadInt("credits", "line", 0), CSkinEngine::kMaxDescriptionLines)
+              : 0;
+  std::map<std::string, int> firstLine;  // "section/key" in lower case
+  for (const CIniFile::SLineInfo& line : ini.Outline()) {
+    const std::string at = "line " + Number(line.number);
+    const std::string section = Lower(line.section);
+    if (line.kind == CIniFile::SLineInfo::IGNORED) {
+      Warn(file, at,
+           "is neither a [section], a key=value nor a comment (; or #): the studio ignores it");
+      continue;
+    }
+    if (line.kind == CIniFile::SLineInfo::SECTION) {
+      if (known.count(section) > 0) continue;
+      std::string reason = "no screen reads section [" + line.name + "] of this file";
+      const std::string meant = Closest(line.name, sectionNames);
+      const std::string other = OtherReader(config, section, "");
+      if (!meant.empty()) {
+        reason += " (did you mean [" + meant + "]?)";
+      } else if (!other.empty()) {
+        reason += ": it is read from " + other;
+      }
+      Warn(file, line.name, reason);
+      continue;
+    }
+    if (line.kind != CIniFile::SLineInfo::KEY) continue;
+    const std::string item = line.section + "/" + line.name;
+    const auto keys = known.find(section);
+    if (keys == known.end()) {
+      // The section has its own finding; a key above every section has not.
+      if (line.section.empty()) {
+        Warn(file, line.name, "lies above the first [section]: no screen reads it");
+      }
+      continue;
+    }
+    const std::string key = Lower(line.name);
+    const auto first = firstLine.emplace(section + "/" + key, line.number);
+    if (!first.second) {
+      Warn(file, item,
+           "is set again on " + at + ": only the value on line " + Number(first.first->second) +
+               " is read");
+      continue;
+    }
+    if (keys->second.count(key) == 0) {
+      std::string reason = "no screen reads this key";
+      const std::string meant = Closest(line.name, keys->second);
+      const std::string other = OtherReader(config, section, key);
+      if (!meant.empty()) {
+        reason += " (did you mean " + meant + "?)";
+      } else if (!other.empty()) {
+        reason += ": it is read from " + other;
+      }
+      Warn(file, item, reason);
+      continue;
+    }
+    if (skinIni && section == "credits" && key.compare(0, 4, "desc") == 0 &&
+        std::atoi(key.c_str() + 4) > lines) {
+      Warn(file, item,
+           "is not shown: [credits] line is " + Number(lines) + ", so the credits show " +
+               (lines > 0 ? "desc01 to desc" + std::string(lines < 10 ? "0" : "") + Number(lines)
+                          : std::string("no description line")));
+      continue;
+    }
+    if (skinIni) CheckSkinValue(file, line.section, line.name, line.value);
+  }
+}
+
+void CSkinCheck::CheckSkinValue(const std::string& file, const std::string& section,
+                                const std::string& key, const std::string& value) {
+  const std::string item = section + "/" + key;
+  const std::string name = Lower(key);
+  const bool color = name.size() > 5 && name.compare(name.size() - 5, 5, "color") == 0;
+  if (color) {
+    if (!value.empty() && ParseColor(value.c_str()) < 0) {
+      Error(file, item,
+            "\"" + value +
+                "\" is not a colour: give a colour name (such as wheat) or six hexadecimal digits "
+                "(such as #FFE3B8); the text keeps its default colour");
+    }
+    return;
+  }
+  const bool frame = name.size() == 11 && name.compare(6, 5, "frame") == 0;
+  const bool loop = name.size() == 10 && name.compare(6, 4, "loop") == 0;
+  const bool delay = name == "icondelay";
+  const bool line = name == "line";
+  if (!frame && !loop && !delay && !line) return;
+  long number = 0;
+  if (!ParseNumber(value, &number)) {
+    const char* taken = frame   ? "the icon keeps 1 frame"
+                        : loop  ? "the icon animates endlessly"
+                        : delay ? "the default 300 ms is used"
+                                : "no description line is shown";
+    Error(file, item, "\"" + value + "\" is not a number: " + taken);
+    return;
+  }
+  if (frame && (number < 1 || number > CSkinEngine::kMaxIconFrames)) {
+    const long taken = std::clamp<long>(number, 1, CSkinEngine::kMaxIconFrames);
+    Warn(file, item,
+         Number(number) + " frames are taken as " + Number(taken) + " (1 to " +
+             Number(CSkinEngine::kMaxIconFrames) + ")");
+  } else if (delay && (number < 0 || number > CSkinEngine::kMaxIconDelay)) {
+    const long taken = std::clamp<long>(number, 0, CSkinEngine::kMaxIconDelay);
+    Warn(file, item,
+         Number(number) + " ms is taken as " + Number(taken) + " (0 to " +
+             Number(CSkinEngine::kMaxIconDelay) + ")");
+  } else if (line && number > CSkinEngine::kMaxDescriptionLines) {
+    Warn(file, item,
+         "only the first " + Number(CSkinEngine::kMaxDescriptionLines) + " lines are shown");
+  }
+}
+
+int CSkinCheck::FramesOf(const ThemeItem& item) const {
+  if (!IsMenuSheet(item)) return 1;
+  return std::strcmp(item.category, "main") == 0 ? mainFrames_ : settingFrames_;
+}
+
+std::vector<std::string> CSkinCheck::Problems(const ThemeItem& item, int w, int h) const {
+  // Cut by frame counts nobody can tell from an unreadable skin.ini: its own finding says so.
+  if (IsMenuSheet(item) && !framesKnown_) return {};
+  std::vector<std::string> problems = tovitheme::CheckPicture(item, w, h, FramesOf(item));
+  if (item.layout.sheet == tovitheme::Sheet::Background && !problems.empty() &&
+      (w < kScreenWidth || h < kScreenHeight)) {
+    problems.front() += "; the title bar laid over it is cut to " + Number(std::min(w, 320)) +
+                        " x " + Number(std::min(h, 240)) + " as well";
+  }
+  return problems;
+}
+
+void CSkinCheck::CheckPicture(const ThemeItem& item) {
+  const std::string key = Key(item.category, item.name);
+  std::vector<std::pair<std::string, std::string>> broken;  // file, why it does not decode
+  SFound found;
+  bool have = false;
+  if (package_) {
+    const auto entry = entries_.find(key);
+    if (entry != entries_.end()) {
+      std::string problem;
+      if (const SurfacePtr picture =
+              LoadPictureAt(SkinPath(name_), entry->second.first, &problem)) {
+        found = {path_, picture->w, picture->h};
+        have = true;
+      } else {
+        broken.emplace_back(path_, "the entry does not decode (" + problem + ")");
+      }
+    }
+  } else if (!path_.empty()) {
+    for (const char* extension : pictureExtensionList) {
+      const std::string file = SkinPicturePath(name_, item.category, item.name, extension);
+      if (!IsRegularFile(file)) continue;
+      used_.insert(Shown(file));
+      if (have) {
+        Warn(
+            Shown(file), key,
+            "is hidden by " + found.file +
+                ", which the studio tries first (gif, png, jpg, jpeg, bmp, pcx): keep one of them");
+        continue;
+      }
+      std::string problem;
+      if (const SurfacePtr picture = LoadPictureFile(file, &problem)) {
+        found = {Shown(file), picture->w, picture->h};
+        have = true;
+      } else {
+        broken.emplace_back(Shown(file), "does not decode (" + problem + ")");
+      }
+    }
+  }
+
+  SSkinItemSource source;
+  source.item = key;
+  SFound fallback;
+  bool fallbackDefault = false;
+  if (have) {
+    own_[key] = found;
+    source.source = SSkinItemSource::Source::Skin;
+    source.file = found.file;
+  } else if (item.layout.sheet == tovitheme::Sheet::Background && key != "common/body" &&
+             Own("common/body")) {
+    fallback = own_.at("common/body");
+    source.source = SSkinItemSource::Source::Skin;
+    source.file = fallback.file;
+  } else if (const SurfacePtr picture = LoadDefaultPicture(item.category, item.name)) {
+    fallback = {Shown(DefaultPicturePath(item.category, item.name)), picture->w, picture->h};
+    fallbackDefault = true;
+    source.source = SSkinItemSource::Source::Default;
+    source.file = fallback.file;
+  }
+  sources_.push_back(source);
+
+  for (const auto& [file, why] : broken) {
+    std::string reason = why + ": the screens use ";
+    if (have) {
+      reason += found.file + " instead";
+    } else if (!fallback.file.empty()) {
+      reason += fallback.file + " instead";
+      if (fallbackDefault) {
+        const std::vector<std::string> problems = Problems(item, fallback.width, fallback.height);
+        if (!problems.empty()) reason += ", which does not fit this skin: " + Join(problems);
+      }
+    } else {
+      reason = why + ", and the default theme has no such picture either";
+    }
+    Error(file, key, reason);
+  }
+  if (have) {
+    for (const std::string& problem : Problems(item, found.width, found.height)) {
+      Error(found.file, key, problem);
+    }
+    return;
+  }
+  if (!broken.empty()) return;
+  if (fallback.file.empty()) {
+    Error(Shown(DefaultPicturePath(item.category, item.name)), key,
+          "missing: neither the skin nor the default theme has this picture, so the screens "
+          "show nothing in its place");
+    return;
+  }
+  if (!fallbackDefault) return;
+  const std::vector<std::string> problems = Problems(item, fallback.width, fallback.height);
+  if (problems.empty()) return;
+  if (FramesOf(item) > 1 &&
+      tovitheme::CheckPicture(item, fallback.width, fallback.height).empty()) {
+    const std::string ini = package_ ? path_ + " (skin.ini)" : Shown(SkinConfigPath(name_, "skin"));
+    Error(ini, key,
+          "asks for " + Number(FramesOf(item)) + " frames, but the skin has no picture of " + key +
+              " and the default sheet has 1: " + Join(problems) + "; add img" + item.category +
+              "/" + item.name + ".png with a row per frame");
+    return;
+  }
+  for (const std::string& problem : problems) Error(fallback.file, key, problem);
+}
+
+void CSkinCheck::CheckHiddenTitle() {
+  if (!Own("common/title")) return;
+  std::map<std::string, SSkinItemSource::Source> sources;
+  for (const SSkinItemSource& source : sources_) sources[source.item] = source.source;
+  for (const SViewRow& view : viewList) {
+    if (view.background == nullptr) continue;
+    // The music player's background has a title bar of its own.
+    const char* bar = std::strcmp(view.background, "player") == 0 ? "playertitle" : "title";
+    const auto source = sources.find(Key(view.category, bar));
+    if (source == sources.end() || source->second == SSkinItemSource::Source::Missing) return;
+  }
+  Warn(own_.at("common/title").file, "common/title",
+       "is hidden on every screen: each screen lays its own title bar (from this skin or the "
+       "default theme) over the background, and the common one only where neither has one; draw "
+       "the bar as img<category>/title.png of each screen instead");
+}
+
+void CSkinCheck::CheckUnusedFiles() {
+  namespace fs = std::filesystem;
+  const std::string folder = SkinPath(name_);
+  // Every name the studio may open in a skin folder, relative to it.
+  std::vector<std::string> candidates;
+  for (const char* config : configList) candidates.push_back(std::string(config) + ".ini");
+  for (const ThemeItem* item = tovitheme::kManifestBegin; item != tovitheme::kManifestEnd; ++item) {
+    if (item->origin == tovitheme::Origin::Fixed) continue;
+    for (const char* extension : pictureExtensionList) {
+      candidates.push_back(std::string("img") + item->category + "/" + item->name + "." +
+                           extension);
+    }
+  }
+  std::vector<std::string> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind)) files.push_back(it->path().string());
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::string& path : files) {
+    if (used_.count(Shown(path)) > 0) continue;
+    const std::string relative = path.substr(folder.size() + 1);
+    std::string reason = "no screen uses this file";
+    const std::string meant = Closest(relative, candidates);
+    if (!meant.empty() && Lower(meant) == Lower(relative)) {
+      reason += ": the studio opens " + meant + ", and names are case-sensitive";
+    } else if (!meant.empty()) {
+      reason += " (did you mean " + meant + "?)";
+    }
+    Warn(Shown(path), "", reason);
   }
 }
 
@@ -26,4 +610,15 @@ void CSkinCheck::WriteLines(std::FILE* out) const {
   }
 }
 
-void CSkinCheck::WriteJson(std::FILE* out) const { std::fputs("[]\n", out); }
+void CSkinCheck::WriteJson(std::FILE* out) const {
+  nlohmann::json list = nlohmann::json::array();
+  for (const SSkinFinding& f : findings_) {
+    list.push_back({{"severity", f.severity == SSkinFinding::Severity::Error ? "error" : "warning"},
+                    {"file", f.file},
+                    {"item", f.item},
+                    {"reason", f.reason}});
+  }
+  // Names and values come from the skin's own bytes, which need not be UTF-8.
+  const std::string text = list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::fprintf(out, "%s\n", text.c_str());
+}

@@ -5,8 +5,16 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "core/surface.h"
+
+namespace tovitheme {
+struct ThemeItem;
+}
 
 struct SSkinFinding {
   enum class Severity { Warning, Error };
@@ -16,14 +24,25 @@ struct SSkinFinding {
   std::string reason;
 };
 
+// Where the screens take one catalogue picture from.
+struct SSkinItemSource {
+  enum class Source { Skin, Default, Missing };
+  std::string item;  // "category/name"
+  Source source = Source::Missing;
+  std::string file;  // the file (or package) the picture comes from; "" when missing
+};
+
 class CSkinCheck {
  public:
   // Checks the skin `name` as the settings name it (a folder, or a package named with its
-  // extension) under skin/ of the working directory, replacing earlier findings.
+  // extension) under skin/ of the working directory, replacing earlier findings. "" checks the
+  // default pictures alone.
   void Run(const std::string& name);
 
   const std::vector<SSkinFinding>& Findings() const { return findings_; }
   bool HasErrors() const;
+  // Every picture of the catalogue with where the screens take it from, in catalogue order.
+  const std::vector<SSkinItemSource>& Sources() const { return sources_; }
 
   // One line per finding: "error|warning: file: item: reason".
   void WriteLines(std::FILE* out) const;
@@ -31,5 +50,58 @@ class CSkinCheck {
   void WriteJson(std::FILE* out) const;
 
  private:
+  // One picture found for an item, with its size.
+  struct SFound {
+    std::string file;
+    int width = 0;
+    int height = 0;
+  };
+
+  void Add(SSkinFinding::Severity severity, const std::string& file, const std::string& item,
+           const std::string& reason);
+  void Error(const std::string& file, const std::string& item, const std::string& reason) {
+    Add(SSkinFinding::Severity::Error, file, item, reason);
+  }
+  void Warn(const std::string& file, const std::string& item, const std::string& reason) {
+    Add(SSkinFinding::Severity::Warning, file, item, reason);
+  }
+
+  // A skin name that names nothing, with the names it may have meant.
+  void ReportMissingSkin(const std::string& name);
+  // The package's index and its INI entries; false when the index is refused.
+  bool ReadPackage();
+  // The skin's INI file `config` ("skin", "system", "credits") from `data`, shown as `file`.
+  void CheckIni(const char* config, const std::string& file, const std::string& data);
+  // The values of skin.ini that must be numbers or colours.
+  void CheckSkinValue(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value);
+  // Where the screens take item (category, name) from, and whether it fits the screens.
+  void CheckPicture(const tovitheme::ThemeItem& item);
+  // Problems of a picture of w x h as item, with the skin's frame counts for icon sheets.
+  std::vector<std::string> Problems(const tovitheme::ThemeItem& item, int w, int h) const;
+  // The skin's own common/title when every screen lays a title bar of its own over it.
+  void CheckHiddenTitle();
+  // Files of a folder skin that no item uses.
+  void CheckUnusedFiles();
+
+  // The greatest frame count skin.ini gives the icon menu of `category`; 1 for other pictures.
+  int FramesOf(const tovitheme::ThemeItem& item) const;
+  bool Own(const std::string& key) const { return own_.count(key) > 0; }
+
   std::vector<SSkinFinding> findings_;
+  std::vector<SSkinItemSource> sources_;
+
+  std::string name_;
+  std::string path_;  // the skin as a path relative to the working directory, "" for none
+  bool package_ = false;
+  // Frame counts of the icon menus as the engine reads them, unless skin.ini is unreadable.
+  bool framesKnown_ = true;
+  int mainFrames_ = 1;
+  int settingFrames_ = 1;
+  // Package entries by "category/name": where their data lies.
+  std::map<std::string, std::pair<long, long>> entries_;
+  // The skin's own pictures that decode, by "category/name".
+  std::map<std::string, SFound> own_;
+  // Files of a folder skin that the screens open.
+  std::set<std::string> used_;
 };

@@ -20,11 +20,6 @@
 
 namespace {
 
-constexpr int kMaxDescriptionLines = 99;
-// What a skin.ini may ask of an icon menu; a value outside takes the nearest bound. A sheet has a
-// row per frame and the menu's timer runs at the delay, so neither may be absurd.
-constexpr int kMaxIconFrames = 99;
-constexpr int kMaxIconDelay = 60000;  // ms; 0 stops the animation
 // Drawn titles end at this column, 6 pixels per byte of the title.
 constexpr int kTitleRight = 308;
 constexpr int kTitleTop = 10;
@@ -42,12 +37,13 @@ void ReadAnimation(const char* section, SMenuAnimation* animation) {
   char key[16];
   for (int i = 0; i < 8; ++i) {
     std::snprintf(key, sizeof(key), "icon%02dframe", i + 1);
-    animation->frames[i] = std::clamp(INI_ReadInt(section, key, 1), 1, kMaxIconFrames);
+    animation->frames[i] = std::clamp(INI_ReadInt(section, key, 1), 1, CSkinEngine::kMaxIconFrames);
     animation->maxFrames = std::max(animation->maxFrames, animation->frames[i]);
     std::snprintf(key, sizeof(key), "icon%02dloop", i + 1);
     animation->loops[i] = INI_ReadInt(section, key, 0);
   }
-  animation->delay = std::clamp(INI_ReadInt(section, "icondelay", 300), 0, kMaxIconDelay);
+  animation->delay =
+      std::clamp(INI_ReadInt(section, "icondelay", 300), 0, CSkinEngine::kMaxIconDelay);
 }
 
 // A black 320 x 240 canvas with bytes red, green, blue in this order.

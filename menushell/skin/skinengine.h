@@ -45,6 +45,13 @@ class CSkinEngine {
     Titled,     // a full-screen background: the screen's title bar laid over it, then as Flat
   };
 
+  // Credits description lines a skin.ini may give (desc01 to desc99).
+  static constexpr int kMaxDescriptionLines = 99;
+  // What a skin.ini may ask of an icon menu; a value outside takes the nearest bound. A sheet has
+  // a row per frame and the menu's timer runs at the delay, so neither may be absurd.
+  static constexpr int kMaxIconFrames = 99;
+  static constexpr int kMaxIconDelay = 60000;  // ms; 0 stops the animation
+
   // `config` names the skin in use ([skin] use and name) and says whether to dither; loading a
   // package that cannot be read clears its skinUse.
   CSkinEngine(SConfig& config, STextReaders readers);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -19,23 +20,36 @@ struct SFileClose {
   void operator()(FILE* file) const { std::fclose(file); }
 };
 
-bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries) {
+bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries, std::string* problem) {
+  auto refuse = [problem](const std::string& why) {
+    if (problem != nullptr) *problem = why;
+    return false;
+  };
   constexpr uint32_t kHeaderSize = CSkinPackage::kHeaderSize;
   struct stat status;
-  if (fstat(fileno(file), &status) != 0) return false;
+  if (fstat(fileno(file), &status) != 0) return refuse("cannot be read");
   const uint64_t fileSize = static_cast<uint64_t>(status.st_size);
 
   uint8_t header[kHeaderSize];
-  if (std::fread(header, 1, sizeof(header), file) != sizeof(header)) return false;
-  if (std::memcmp(header, CSkinPackage::kMagic, sizeof(CSkinPackage::kMagic)) != 0) return false;
-  if (Le32(header + 4) != CSkinPackage::kVersion) return false;
+  if (std::fread(header, 1, sizeof(header), file) != sizeof(header)) {
+    return refuse("is shorter than a package header");
+  }
+  if (std::memcmp(header, CSkinPackage::kMagic, sizeof(CSkinPackage::kMagic)) != 0) {
+    return refuse("does not start with VQS: not a skin package");
+  }
+  if (Le32(header + 4) != CSkinPackage::kVersion) {
+    return refuse("is package version " + std::to_string(Le32(header + 4)) + ", not 1");
+  }
   const uint32_t count = Le32(header + CSkinPackage::kCountField);
   const uint32_t end = Le32(header + CSkinPackage::kCountField + 4);
-  if (end < kHeaderSize || end > fileSize) return false;
+  if (end < kHeaderSize || end > fileSize) {
+    return refuse("says its index ends at byte " + std::to_string(end) + " of a file of " +
+                  std::to_string(fileSize) + " bytes: truncated or damaged");
+  }
 
   std::vector<uint8_t> index(end - kHeaderSize);
   if (!index.empty() && std::fread(index.data(), 1, index.size(), file) != index.size()) {
-    return false;
+    return refuse("cannot be read");
   }
   size_t at = 0;
   auto readText = [&](std::string* text) {
@@ -57,12 +71,15 @@ bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries) {
     SPackageEntry entry;
     if (!readText(&entry.category) || !readText(&entry.name) || !readWord(&entry.offset) ||
         !readWord(&entry.size)) {
-      return false;
+      return refuse("has an index that ends inside entry " + std::to_string(i + 1) + " of " +
+                    std::to_string(count) + ": damaged");
     }
     // Offsets and sizes are kept as signed 32-bit values and must point into the file.
     if (entry.offset > INT32_MAX || entry.size > INT32_MAX ||
         uint64_t{entry.offset} + entry.size > fileSize) {
-      return false;
+      return refuse("has entry " + entry.category + "/" + entry.name + " ending at byte " +
+                    std::to_string(uint64_t{entry.offset} + entry.size) + " of a file of " +
+                    std::to_string(fileSize) + " bytes: truncated or damaged");
     }
     entries->push_back(std::move(entry));
   }
@@ -71,9 +88,14 @@ bool ReadIndexOf(FILE* file, std::vector<SPackageEntry>* entries) {
 
 }  // namespace
 
-bool CSkinPackage::ReadIndex(const std::string& path, std::vector<SPackageEntry>* entries) {
+bool CSkinPackage::ReadIndex(const std::string& path, std::vector<SPackageEntry>* entries,
+                             std::string* problem) {
   const std::unique_ptr<FILE, SFileClose> file(std::fopen(path.c_str(), "rb"));
-  return file != nullptr && ReadIndexOf(file.get(), entries);
+  if (file == nullptr) {
+    if (problem != nullptr) *problem = "cannot be opened";
+    return false;
+  }
+  return ReadIndexOf(file.get(), entries, problem);
 }
 
 bool CSkinPackage::ReadData(const std::string& path, int32_t offset, int32_t size,

@@ -27,8 +27,10 @@ class CSkinPackage {
 
   // Reads the index of the package at `path`. Every field is checked against the index end and
   // the file size, so a truncated or hostile package is refused before anything is allocated by
-  // its numbers; false for any package that is not whole and sound.
-  static bool ReadIndex(const std::string& path, std::vector<SPackageEntry>* entries);
+  // its numbers; false for any package that is not whole and sound, with what is wrong with it
+  // in `problem` when given.
+  static bool ReadIndex(const std::string& path, std::vector<SPackageEntry>* entries,
+                        std::string* problem = nullptr);
   // The `size` bytes at `offset`; false when they cannot be read whole.
   static bool ReadData(const std::string& path, int32_t offset, int32_t size,
                        std::vector<uint8_t>* data);
