@@ -434,8 +434,9 @@ std::vector<std::string> CSkinCheck::Problems(const ThemeItem& item, int w, int 
   std::vector<std::string> problems = tovitheme::CheckPicture(item, w, h, FramesOf(item));
   if (item.layout.sheet == tovitheme::Sheet::Background && !problems.empty() &&
       (w < kScreenWidth || h < kScreenHeight)) {
-    problems.front() += "; the title bar laid over it is cut to " + Number(std::min(w, 320)) +
-                        " x " + Number(std::min(h, 240)) + " as well";
+    problems.front() += "; the title bar laid over it is cut to " +
+                        Number(std::min(w, kScreenWidth)) + " x " +
+                        Number(std::min(h, kScreenHeight)) + " as well";
   }
   return problems;
 }
@@ -611,7 +612,8 @@ void CSkinCheck::WriteLines(std::FILE* out) const {
 }
 
 void CSkinCheck::WriteJson(std::FILE* out) const {
-  nlohmann::json list = nlohmann::json::array();
+  // Ordered, so each object reads as a line does: severity, file, item, reason.
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const SSkinFinding& f : findings_) {
     list.push_back({{"severity", f.severity == SSkinFinding::Severity::Error ? "error" : "warning"},
                     {"file", f.file},
@@ -619,6 +621,7 @@ void CSkinCheck::WriteJson(std::FILE* out) const {
                     {"reason", f.reason}});
   }
   // Names and values come from the skin's own bytes, which need not be UTF-8.
-  const std::string text = list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string text =
+      list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::fprintf(out, "%s\n", text.c_str());
 }
