@@ -78,6 +78,19 @@ struct SCase {
   std::vector<SExpected> expected;
 };
 
+// What `write` prints, caught in memory.
+std::string Printed(const std::function<void(std::FILE*)>& write) {
+  char* text = nullptr;
+  size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  if (out == nullptr) return "";
+  write(out);
+  std::fclose(out);
+  std::string printed(text, size);
+  std::free(text);
+  return printed;
+}
+
 void PrintTo(const SCase& fault, std::ostream* out) { *out << fault.name; }
 
 std::string Describe(const std::vector<SSkinFinding>& findings) {
@@ -297,21 +310,9 @@ TEST_F(SkinCheckTest, LinesAndJsonCarryEveryFinding) {
   check_.Run("Ember");
   ASSERT_EQ(check_.Findings().size(), 2u);
 
-  char* text = nullptr;
-  size_t size = 0;
-  std::FILE* out = open_memstream(&text, &size);
-  ASSERT_NE(out, nullptr);
-  check_.WriteLines(out);
-  std::fclose(out);
-  EXPECT_EQ(std::string(text, size), Describe(check_.Findings()));
-  std::free(text);
-
-  out = open_memstream(&text, &size);
-  ASSERT_NE(out, nullptr);
-  check_.WriteJson(out);
-  std::fclose(out);
-  const nlohmann::json parsed = nlohmann::json::parse(std::string(text, size));
-  std::free(text);
+  EXPECT_EQ(Printed([&](std::FILE* out) { check_.WriteLines(out); }), Describe(check_.Findings()));
+  const nlohmann::json parsed =
+      nlohmann::json::parse(Printed([&](std::FILE* out) { check_.WriteJson(out); }));
   ASSERT_TRUE(parsed.is_array());
   ASSERT_EQ(parsed.size(), check_.Findings().size());
   for (size_t i = 0; i < parsed.size(); ++i) {
@@ -328,14 +329,8 @@ TEST_F(SkinCheckTest, JsonOfBytesThatAreNoUtf8) {
   Edit(kEmber + "skin.ini", "[game]\nlistcolor=#FFE3B8", "[game]\nlistcolor=\xFF\xFE");
   check_.Run("Ember");
   ASSERT_EQ(check_.Findings().size(), 1u);
-  char* text = nullptr;
-  size_t size = 0;
-  std::FILE* out = open_memstream(&text, &size);
-  ASSERT_NE(out, nullptr);
-  check_.WriteJson(out);
-  std::fclose(out);
-  const nlohmann::json parsed = nlohmann::json::parse(std::string(text, size), nullptr, false);
-  std::free(text);
+  const nlohmann::json parsed = nlohmann::json::parse(
+      Printed([&](std::FILE* out) { check_.WriteJson(out); }), nullptr, false);
   EXPECT_FALSE(parsed.is_discarded());
 }
 
