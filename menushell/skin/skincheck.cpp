@@ -295,12 +295,16 @@ void CSkinCheck::CheckIni(const char* config, const std::string& file, const std
     if (!IsBinary(c)) continue;
     char byte[8];
     std::snprintf(byte, sizeof(byte), "0x%02X", c);
-    std::string lost = skinIni ? "the icon frame counts, colours and credits it sets"
-                               : std::string("the texts it translates");
+    // What the engine made of it, read before this check: the designer sees the damage.
+    const std::string effect =
+        skinIni ? "the studio reads garbage from it and cuts the icon sheets for " +
+                      Number(mainFrames_) + " (main menu) and " + Number(settingFrames_) +
+                      " (settings menu) frames"
+                : std::string("the screens keep the labels it does not spell out in text");
     if (skinIni) framesKnown_ = false;
     Error(file, "",
           std::string("is not a text file (byte ") + byte + " at offset " + Number(long(i)) +
-              "): save it as plain text; until then " + lost + " are not to be trusted");
+              "): save it as plain text; until then " + effect);
     return;
   }
 
