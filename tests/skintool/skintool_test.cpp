@@ -109,6 +109,10 @@ TEST_F(SkintoolPackTest, PackWritesTheBytesOfF8AndUnpackThenPackGivesThemBack) {
   ASSERT_EQ(Skintool(workdir->path(), "pack Copy", &out), 0) << out;
   EXPECT_EQ(ReadAll("skin/Copy.vqs"), f8);
 
+  // Without the demo storage the screens that open its files cannot be reached.
+  ASSERT_EQ(Skintool(workdir->path(), "shots Ember shots", &out), 1) << out;
+  EXPECT_NE(out.find("demo storage"), std::string::npos) << out;
+
   // The listing names every entry, one line each.
   ASSERT_EQ(Skintool(workdir->path(), "list f8.vqs", &out), 0);
   EXPECT_NE(out.find("config/skin "), std::string::npos) << out;

@@ -8,34 +8,14 @@
 
 tovitheme::Canvas CanvasOf(SDL_Surface* surface) {
   tovitheme::Canvas canvas(surface->w, surface->h);
-  std::vector<uint8_t>& pixels = canvas.pixels();
-  SDL_LockSurface(surface);
-  const int bytes = surface->format->BytesPerPixel;
-  for (int y = 0; y < surface->h; ++y) {
-    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < surface->w; ++x) {
-      const Uint8* at = row + x * bytes;
-      Uint32 value = 0;
-      switch (bytes) {
-        case 1:
-          value = *at;
-          break;
-        case 2:
-          value = *reinterpret_cast<const Uint16*>(at);
-          break;
-        case 3:
-          value = at[0] | at[1] << 8 | at[2] << 16;
-          break;
-        default:
-          value = *reinterpret_cast<const Uint32*>(at);
-          break;
-      }
-      Uint8* out = &pixels[(static_cast<size_t>(y) * surface->w + x) * 4];
-      SDL_GetRGB(value, surface->format, &out[0], &out[1], &out[2]);
-      out[3] = 255;
-    }
-  }
-  SDL_UnlockSurface(surface);
+  // Blitted onto a surface laid out as the canvas is (R G B A bytes), SDL does the conversion.
+  SDL_Surface* rgba =
+      SDL_CreateRGBSurfaceFrom(canvas.pixels().data(), surface->w, surface->h, 32, surface->w * 4,
+                               0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+  if (rgba == nullptr) return canvas;
+  SDL_FillRect(rgba, nullptr, SDL_MapRGBA(rgba->format, 0, 0, 0, 255));
+  SDL_BlitSurface(surface, nullptr, rgba, nullptr);
+  SDL_FreeSurface(rgba);
   return canvas;
 }
 

@@ -9,7 +9,7 @@
 
 #include "canvas.h"
 
-// The colours of `surface` (any SDL format) on an opaque canvas of its size.
+// The colours of `surface` (any SDL format without alpha) on an opaque canvas of its size.
 tovitheme::Canvas CanvasOf(SDL_Surface* surface);
 // Writes `canvas` as an 8-bit RGB PNG at `path`, whole or not at all.
 bool SavePng(const std::string& path, const tovitheme::Canvas& canvas);
