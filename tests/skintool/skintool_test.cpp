@@ -100,7 +100,10 @@ TEST_F(SkintoolPackTest, PackWritesTheBytesOfF8AndUnpackThenPackGivesThemBack) {
   EXPECT_EQ(ReadAll("skin/Ember.vqs"), f8);
   ASSERT_EQ(Skintool(workdir->path(), "pack skin/Ember/ packed.vqs", &out), 0) << out;
   EXPECT_EQ(ReadAll("packed.vqs"), f8);
-  EXPECT_FALSE(fs::exists("packed.vqs.tmp"));
+  for (const auto& entry : fs::directory_iterator(".")) {
+    EXPECT_NE(entry.path().filename().string().rfind("packed.vqs.", 0), 0u)
+        << "a temporary file of the package writer is left: " << entry.path();
+  }
 
   // The package as a folder skin of its own, which packs to the same bytes.
   ASSERT_EQ(Skintool(workdir->path(), "unpack f8.vqs skin/Copy", &out), 0) << out;
