@@ -150,7 +150,14 @@ TEST_F(SkintoolPackTest, UnpackRefusesAnEntryThatNamesAPathOutsideTheSkin) {
 TEST_F(SkintoolTest, ShotsGiveTheSameFilesEveryRun) {
   std::string out;
   ASSERT_EQ(Skintool(work, "shots Ember ../one", &out), 0) << out;
+  // The tool opened a book but keeps none of its e-book state: none was there, none is left;
+  // the designer's own state, reading another book, is the same bytes after a run.
+  EXPECT_FALSE(fs::exists(work + "/root/ebook.ini"));
+  const std::string state = "[last]\nlast=2\ntotal=40\nname=root/nand/books/notes.txt\n";
+  WriteAll(work + "/root/ebook.ini", state);
   ASSERT_EQ(Skintool(work, "shots Ember ../two", &out), 0) << out;
+  EXPECT_EQ(ReadAll(work + "/root/ebook.ini"), state);
+  fs::remove(work + "/root/ebook.ini");
   const auto one = Contents(scratch->path() + "/one");
   EXPECT_EQ(one, Contents(scratch->path() + "/two"));
 
@@ -176,8 +183,6 @@ TEST_F(SkintoolTest, ShotsGiveTheSameFilesEveryRun) {
     }
     SDL_FreeSurface(picture);
   }
-  // The designer's e-book state is as it was: the tool opened a book but keeps none of it.
-  EXPECT_FALSE(fs::exists(work + "/root/ebook.ini"));
 }
 
 TEST_F(SkintoolTest, FramesByNameAndByNumberAreTheSame) {
