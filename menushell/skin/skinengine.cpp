@@ -255,4 +255,4 @@ void CSkinEngine::FontColor(const char* category, const char* name, int* red, in
   *blue = color & 0xFF;
 }
 
-bool CSkinEngine::Export() { return CSkinExport(this).Run(); }
+bool CSkinEngine::Export(const std::string& target) { return CSkinExport(this).Run(target); }

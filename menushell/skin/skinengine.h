@@ -62,9 +62,9 @@ class CSkinEngine {
   void Load();
   // Loads again when the skin in use is a package that changed on disk since the last load.
   void Reload();
-  // Writes the folder skin in use as "<name>.vqs" beside it; false when refused or not written
-  // whole, an existing package then being left as it was.
-  bool Export();
+  // Writes the folder skin in use as "<name>.vqs" beside it, or as `target` when one is given;
+  // false when refused or not written whole, an existing package then being left as it was.
+  bool Export(const std::string& target = "");
 
   // A new picture of the item from the skin in use or the defaults, finished as asked; null when
   // there is none. `title` (UTF-8, not empty) is drawn when only the common background is found.

@@ -73,9 +73,10 @@ bool IsFlattened(const char* name) {
 
 }  // namespace
 
-bool CSkinExport::Run() {
-  if (Refused()) return false;
-  CPackageWriter package(SkinExportPath(engine_->config().skinName));
+bool CSkinExport::Run(const std::string& target) {
+  const std::string path = target.empty() ? SkinExportPath(engine_->config().skinName) : target;
+  if (Refused(path)) return false;
+  CPackageWriter package(path);
   if (!package.Opened()) return false;
   package.WriteHeader();
   const uint32_t count = WriteIndex(&package);
@@ -85,11 +86,11 @@ bool CSkinExport::Run() {
   return package.Commit();
 }
 
-bool CSkinExport::Refused() const {
+bool CSkinExport::Refused(const std::string& target) const {
   const SConfig& config = engine_->config();
   if (!config.skinUse) return true;
   const std::string folder = SkinPath(config.skinName);
-  return (PathExists(folder) && !IsFolder(folder)) || IsFolder(SkinExportPath(config.skinName));
+  return (PathExists(folder) && !IsFolder(folder)) || IsFolder(target);
 }
 
 uint32_t CSkinExport::WriteIndex(CPackageWriter* package) {

@@ -14,14 +14,14 @@ class CSkinExport {
  public:
   explicit CSkinExport(CSkinEngine* engine) : engine_(engine) {}
 
-  // Writes "<skin>.vqs" beside the folder skin in use; false when refused or not written whole.
-  // The item table keeps each packed item's index entry and file until the next load.
-  bool Run();
+  // Writes "<skin>.vqs" beside the folder skin in use, or `target` when one is given; false when
+  // refused or not written whole. The item table keeps each packed item's index entry and file
+  // until the next load.
+  bool Run(const std::string& target = "");
 
  private:
-  // No skin in use, the skin in use is a package already, or a folder stands where the package
-  // would go.
-  bool Refused() const;
+  // No skin in use, the skin in use is a package already, or a folder stands at `target`.
+  bool Refused(const std::string& target) const;
   // One index entry per catalogue row the skin has a file of its own for; returns their number.
   uint32_t WriteIndex(CPackageWriter* package);
   // The file to pack for a catalogue row: the first picture that decodes unless it equals the

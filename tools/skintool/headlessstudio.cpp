@@ -1,0 +1,150 @@
+// TOVI Theme Studio
+// CHeadlessStudio: the application object run without a window, on a clock of its own.
+#include "headlessstudio.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+#include "core/clock.h"
+#include "core/mainmenuapp.h"
+#include "skin/skinfiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kEbookState[] = "root/ebook.ini";
+
+// A fresh folder that no longer exists once the caller has entered it.
+bool EnterVanishedFolder() {
+  char folder[] = "/tmp/skintool-XXXXXX";
+  if (mkdtemp(folder) == nullptr || chdir(folder) != 0) return false;
+  rmdir(folder);
+  return true;
+}
+
+bool ReadWhole(const std::string& path, std::string* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  *bytes = text.str();
+  return true;
+}
+
+}  // namespace
+
+uint32_t CHeadlessStudio::now_ = 1000;
+std::function<void(uint32_t ms)> CHeadlessStudio::onWait;
+
+bool CHeadlessStudio::Enter(const std::string& workdir, std::string* error) {
+  // The application object was made in the folder the program started in; it is made again in
+  // the working directory. What it saves as it goes must not land in either.
+  const fs::path start = fs::current_path();
+  const fs::path target = workdir.empty() ? start : fs::absolute(workdir);
+  if (!fs::is_directory(target)) {
+    *error = "the working directory " + target.string() + " is not a folder";
+    return false;
+  }
+  if (!EnterVanishedFolder()) {
+    *error = "no temporary folder could be made";
+    return false;
+  }
+  theApp.~CMainMenuApp();
+  if (chdir(target.c_str()) != 0) {
+    *error = "cannot enter " + target.string();
+    chdir(start.c_str());
+    new (&theApp) CMainMenuApp();
+    return false;
+  }
+  new (&theApp) CMainMenuApp();
+  return true;
+}
+
+std::string CHeadlessStudio::SkinName(const std::string& text) {
+  if (text == "-") return "";
+  std::string name = text;
+  while (!name.empty() && name.back() == '/') name.pop_back();
+  for (const char* prefix : {"./", "skin/"}) {
+    if (name.compare(0, std::strlen(prefix), prefix) == 0) name.erase(0, std::strlen(prefix));
+  }
+  return name;
+}
+
+void CHeadlessStudio::Leave() { EnterVanishedFolder(); }
+
+CHeadlessStudio::~CHeadlessStudio() {
+  if (started_) Stop();
+}
+
+bool CHeadlessStudio::Start(const std::string& skin, uint8_t effect, std::string* error) {
+  if (!skin.empty() && !PathExists(SkinPath(skin))) {
+    *error = "no skin \"" + skin + "\" in skin/ of the working directory";
+    return false;
+  }
+  hadEbookState_ = ReadWhole(kEbookState, &ebookState_);
+  // Neither a media player on the desktop nor its choice may show in what is drawn.
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  unsetenv(CMprisStatus::kPlayerVariable);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  theApp.config.skinUse = !skin.empty();
+  theApp.config.skinName = skin;
+  theApp.config.skinEffect = effect;
+  now_ = 1000;
+  CClock::SetSource(Ticks, Wait);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  savedOut_ = dup(1);
+  savedErr_ = dup(2);
+  theApp.SDL_Initialize();
+  theApp.SkinLoad();
+  started_ = true;
+  if (!skin.empty() && !theApp.config.skinUse) {
+    *error = SkinPath(skin) + ": the package cannot be read (skintool check names what is wrong)";
+    Stop();
+    return false;
+  }
+  return true;
+}
+
+void CHeadlessStudio::Stop() {
+  if (!started_) return;
+  started_ = false;
+  if (theApp.currentView != nullptr) theApp.currentView->Exitialize(false);
+  theApp.currentView = nullptr;
+  theApp.currentViewMode = VIEW_NONE;
+  theApp.SDL_Exitialize(-1);
+  CClock::SetSource(nullptr, nullptr);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(savedOut_, 1);
+  dup2(savedErr_, 2);
+  close(savedOut_);
+  close(savedErr_);
+  if (hadEbookState_) {
+    const std::string temp = std::string(kEbookState) + ".skintool";
+    std::ofstream(temp, std::ios::binary) << ebookState_;
+    std::rename(temp.c_str(), kEbookState);
+  } else {
+    std::remove(kEbookState);
+  }
+}
+
+SurfacePtr CHeadlessStudio::Grab() {
+  SDL_Surface* screen = theApp.screen;
+  return SurfacePtr(SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE));
+}
+
+uint32_t CHeadlessStudio::Ticks() { return now_; }
+
+void CHeadlessStudio::Wait(uint32_t ms) {
+  if (onWait) onWait(ms);
+  now_ += ms;
+}

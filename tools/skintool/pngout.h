@@ -1,0 +1,15 @@
+// TOVI Theme Studio
+// Screens as PNG files: a surface of the studio turned into the theme generator's canvas and
+// written with its PNG writer, through a temporary file renamed into place.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "canvas.h"
+
+// The colours of `surface` (any SDL format without alpha) on an opaque canvas of its size.
+tovitheme::Canvas CanvasOf(SDL_Surface* surface);
+// Writes `canvas` as an 8-bit RGB PNG at `path`, whole or not at all.
+bool SavePng(const std::string& path, const tovitheme::Canvas& canvas);
