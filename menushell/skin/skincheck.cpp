@@ -609,9 +609,11 @@ bool CSkinCheck::HasErrors() const {
 
 void CSkinCheck::WriteLines(std::FILE* out) const {
   for (const SSkinFinding& f : findings_) {
-    std::fprintf(out, "%s: %s: %s: %s\n",
-                 f.severity == SSkinFinding::Severity::Error ? "error" : "warning", f.file.c_str(),
-                 f.item.c_str(), f.reason.c_str());
+    // A field that does not apply is left out rather than printed empty.
+    std::fprintf(out, "%s: ", f.severity == SSkinFinding::Severity::Error ? "error" : "warning");
+    if (!f.file.empty()) std::fprintf(out, "%s: ", f.file.c_str());
+    if (!f.item.empty()) std::fprintf(out, "%s: ", f.item.c_str());
+    std::fprintf(out, "%s\n", f.reason.c_str());
   }
 }
 

@@ -44,7 +44,7 @@ class CSkinCheck {
   // Every picture of the catalogue with where the screens take it from, in catalogue order.
   const std::vector<SSkinItemSource>& Sources() const { return sources_; }
 
-  // One line per finding: "error|warning: file: item: reason".
+  // One line per finding: "error|warning: file: item: reason", leaving out an empty file or item.
   void WriteLines(std::FILE* out) const;
   // The findings as a JSON array of objects {severity, file, item, reason}.
   void WriteJson(std::FILE* out) const;

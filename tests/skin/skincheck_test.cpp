@@ -96,8 +96,10 @@ void PrintTo(const SCase& fault, std::ostream* out) { *out << fault.name; }
 std::string Describe(const std::vector<SSkinFinding>& findings) {
   std::string text;
   for (const SSkinFinding& f : findings) {
-    text += std::string(f.severity == Severity::Error ? "error" : "warning") + ": " + f.file +
-            ": " + f.item + ": " + f.reason + "\n";
+    text += std::string(f.severity == Severity::Error ? "error" : "warning") + ": ";
+    if (!f.file.empty()) text += f.file + ": ";
+    if (!f.item.empty()) text += f.item + ": ";
+    text += f.reason + "\n";
   }
   return text;
 }
