@@ -44,9 +44,15 @@ for name in "${targets[@]}"; do
   corpus=$build/corpus/$name
   findings=$build/findings/$name
   # Each target works in a folder of its own: the readers take paths relative to it, and the
-  # application object saves its state files there when the run ends.
-  work=$build/work/$name
-  rm -rf "$work"
+  # application object saves its state files there when the run ends. It lies in memory when the
+  # machine has a memory file system: the writers sync every file they save, which on a disk
+  # takes most of a run's time.
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    work=$(mktemp -d "/dev/shm/tovi-fuzz-$name.XXXXXX") || exit 1
+  else
+    work=$build/work/$name
+    rm -rf "$work"
+  fi
   mkdir -p "$corpus" "$findings" "$work/root"
   echo "== fuzzing $name for $seconds s"
   if ! (cd "$work" && SDL_VIDEODRIVER=dummy "$build/bin/$name" -max_total_time="$seconds" \
@@ -57,5 +63,6 @@ for name in "${targets[@]}"; do
     echo "fuzz/run.sh: $name found a fault; the input is in $findings"
   fi
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|^#[0-9]+ *DONE' "$build/$name.log"
+  [ "${work#/dev/shm/}" != "$work" ] && rm -rf "$work"
 done
 exit $status

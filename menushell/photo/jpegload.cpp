@@ -37,6 +37,7 @@ struct SErrorManager {
 struct SSourceManager {
   jpeg_source_mgr pub;
   SDL_RWops* stream;
+  bool ended;  // the stream gave all it had: only inserted end markers follow
 };
 
 // Shared by every load; loads never overlap (the engine's loader lock).
@@ -56,8 +57,11 @@ void term_source(j_decompress_ptr) {}
 // An empty stream yields an end-of-image marker, so a truncated file decodes to its end.
 boolean fill_input_buffer(j_decompress_ptr info) {
   auto* source = reinterpret_cast<SSourceManager*>(info->src);
-  int count = SDL_RWread(source->stream, sourceBuffer, 1, sizeof(sourceBuffer));
+  int count = source->ended ? 0 : SDL_RWread(source->stream, sourceBuffer, 1, sizeof(sourceBuffer));
   if (count <= 0) {
+    // Asking the file again at its end costs a system call for every two bytes a segment
+    // length claims beyond it.
+    source->ended = true;
     sourceBuffer[0] = 0xFF;
     sourceBuffer[1] = JPEG_EOI;
     count = 2;
@@ -88,6 +92,7 @@ void InstallSource(j_decompress_ptr info, SDL_RWops* stream) {
   sourceManager.pub.next_input_byte = nullptr;
   sourceManager.pub.bytes_in_buffer = 0;
   sourceManager.stream = stream;
+  sourceManager.ended = false;
   info->src = &sourceManager.pub;
 }
 

@@ -177,3 +177,35 @@ TEST_F(DecodeTest, BadFiles) {
   unlink("gone.jpg");
   EXPECT_FALSE(viewer.LoadFitImage("gone.jpg", TYPE_JPG, 1));
 }
+
+namespace {
+
+// The read system calls this process has made so far.
+long ReadCalls() {
+  FILE* io = std::fopen("/proc/self/io", "r");
+  if (io == nullptr) return -1;
+  char name[32];
+  long value = 0, calls = -1;
+  while (std::fscanf(io, "%31s %ld", name, &value) == 2) {
+    if (std::string(name) == "syscr:") calls = value;
+  }
+  std::fclose(io);
+  return calls;
+}
+
+}  // namespace
+
+// A segment claiming more bytes than the file has left: its skip ends at the end of the file. The
+// loader used to read the end again for every two bytes of the claim, some 32000 system calls for
+// each such photo (found by the photo fuzz target, where they took most of the time).
+TEST_F(DecodeTest, SegmentRunningPastTheEndIsSkippedWithoutRereading) {
+  const std::string cut =
+      MakeJpeg(64, 48).substr(0, 2) + std::string("\xff\xe1\xff\xff", 4) + std::string(20, 'x');
+  WriteFile("cut.jpg", cut);
+  const long before = ReadCalls();
+  ASSERT_GE(before, 0) << "no /proc/self/io";
+  bool loaded = true;
+  Output([&] { loaded = viewer.jpegLoad.Load("cut.jpg", 1); });
+  EXPECT_FALSE(loaded);
+  EXPECT_LT(ReadCalls() - before, 100);
+}

@@ -18,6 +18,9 @@ namespace {
 // and F12, which quit, export or end the program rather than press a button.
 // The weights favour moving and choosing over leaving, so the walk reaches the deeper screens.
 // `with` is a second button held together with the first (the test mode pages on L with R).
+// The key SDLK_UNKNOWN opens the update screen instead: no screen leads there, the console shows it
+// after a system update, and its B and Back end the program, which the soak takes as that screen's
+// answer and goes on from the main menu.
 struct SButtonKey {
   SDLKey key;
   const char* name;
@@ -26,14 +29,23 @@ struct SButtonKey {
 };
 
 const SButtonKey buttonKeyList[] = {
-    {SDLK_UP, "UP", 4},        {SDLK_DOWN, "DOWN", 4},
-    {SDLK_LEFT, "LEFT", 3},    {SDLK_RIGHT, "RIGHT", 3},
-    {SDLK_HOME, "MENU", 0.5},  {SDLK_SPACE, "B", 4},
-    {SDLK_RETURN, "ENTER", 2}, {SDLK_ESCAPE, "BACK", 1},
-    {SDLK_PAGEUP, "L", 1},     {SDLK_PAGEDOWN, "R", 1},
-    {SDLK_a, "A", 1},          {SDLK_w, "OPTION", 1},
-    {SDLK_d, "VOLDOWN", 0.5},  {SDLK_f, "VOLUP", 0.5},
-    {SDLK_c, "MARK", 1},       {SDLK_PAGEUP, "L+R", 0.5, SDLK_PAGEDOWN},
+    {SDLK_UP, "UP", 4},
+    {SDLK_DOWN, "DOWN", 4},
+    {SDLK_LEFT, "LEFT", 3},
+    {SDLK_RIGHT, "RIGHT", 3},
+    {SDLK_HOME, "MENU", 0.5},
+    {SDLK_SPACE, "B", 4},
+    {SDLK_RETURN, "ENTER", 2},
+    {SDLK_ESCAPE, "BACK", 1},
+    {SDLK_PAGEUP, "L", 1},
+    {SDLK_PAGEDOWN, "R", 1},
+    {SDLK_a, "A", 1},
+    {SDLK_w, "OPTION", 1},
+    {SDLK_d, "VOLDOWN", 0.5},
+    {SDLK_f, "VOLUP", 0.5},
+    {SDLK_c, "MARK", 1},
+    {SDLK_PAGEUP, "L+R", 0.5, SDLK_PAGEDOWN},
+    {SDLK_UNKNOWN, "UPDATE", 0.02},
 };
 
 constexpr size_t kLastButtons = 50;
@@ -137,10 +149,19 @@ int CSoakRun::Run() {
       last_.push_back(std::string(button.name) + "@" + ScreenName(theApp.currentViewMode).c_str());
       if (last_.size() > kLastButtons) last_.erase(last_.begin());
     }
-    Press(button.key, button.with);
+    if (button.key == SDLK_UNKNOWN) {
+      theApp.SetView(VIEW_UPDATE);
+    } else {
+      Press(button.key, button.with);
+    }
     ++pressed_;
     for (int turn = wait(random); turn > 0; --turn) {
-      if (theApp.MsgTurn()) {
+      visited_.insert(theApp.currentViewMode);
+      const bool quit = theApp.MsgTurn();
+      if (quit && theApp.currentViewMode == VIEW_UPDATE) {
+        ++updateQuits_;
+        theApp.SetView(VIEW_MAIN);
+      } else if (quit) {
         std::fprintf(options_.report,
                      "soak: the event loop was asked to quit on screen %s; last buttons: %s\n",
                      ScreenName(theApp.currentViewMode).c_str(), LastButtons().c_str());
@@ -158,9 +179,25 @@ int CSoakRun::Run() {
   std::string names;
   for (const int id : visited_) names += ScreenName(id) + " ";
   std::fprintf(options_.report,
-               "soak: seed %u, %d s: %ld buttons, %ld loop turns, %zu screens visited: %s\n",
+               "soak: seed %u, %d s: %ld buttons, %ld loop turns, %zu of %d screens visited: %s\n"
+               "soak: the update screen ended the loop %ld times, as its B and Back do\n",
                options_.seed, options_.seconds, pressed_, turns_.load(), visited_.size(),
-               names.c_str());
+               kViewCount, names.c_str(), updateQuits_);
+  // Resident memory at the first minute, the fifth and every tenth, and at the end.
+  std::string minutes;
+  for (const SSample& sample : samples_) {
+    const int minute = sample.second / 60;
+    if ((sample.second % 60 < 10 &&
+         (minute == 1 || minute == 5 || (minute > 0 && minute % 10 == 0))) ||
+        &sample == &samples_.back()) {
+      minutes +=
+          " " + std::to_string(sample.second) + " s " + std::to_string(sample.residentKb) + " kB,";
+    }
+  }
+  if (!minutes.empty()) minutes.pop_back();
+  std::fprintf(options_.report,
+               "soak: resident memory at minutes 1, 5, every tenth and the end:%s\n",
+               minutes.c_str());
   // Memory after the first third of the run (the start-up and first visits of every screen)
   // against the end.
   const SSample* settled = nullptr;

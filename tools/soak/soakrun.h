@@ -49,6 +49,7 @@ class CSoakRun {
   std::mutex lastLock_;
   std::vector<std::string> last_;  // the last 50 buttons, oldest first
   long pressed_ = 0;
+  long updateQuits_ = 0;
   std::set<int> visited_;
   std::vector<SSample> samples_;
 };
