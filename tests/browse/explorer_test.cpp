@@ -106,34 +106,7 @@ class ExplorerTest : public AppTest {
   // Presses keys through the event loop: lower-case letters are their own keys (s B, c Mark,
   // a A, z Back, w Option, f Volume up, d Volume down), U D L the arrows, M Menu (F10); spaces
   // only group.
-  static void Keys(const std::string& keys) {
-    for (char k : keys) {
-      SDLKey key;
-      switch (k) {
-        case ' ':
-          continue;
-        case 'U':
-          key = SDLK_UP;
-          break;
-        case 'D':
-          key = SDLK_DOWN;
-          break;
-        case 'L':
-          key = SDLK_LEFT;
-          break;
-        case 'M':
-          key = SDLK_F10;
-          break;
-        default:
-          key = static_cast<SDLKey>(k);
-          break;
-      }
-      PushKey(key, true);
-      Run();
-      PushKey(key, false);
-      Run();
-    }
-  }
+  static void Keys(const std::string& keys) { PressKeys(keys); }
 
   // What covers the middle of the screen.
   static std::string Shown() {

@@ -44,66 +44,20 @@ std::vector<std::string> EBookTest::NamesIn(const CBrowser& browser) {
 }
 
 void EBookTest::Keys(const std::string& keys) {
-  for (char k : keys) {
-    SDLKey key = SDLK_UNKNOWN;
-    switch (k) {
-      case 'U':
-        key = SDLK_UP;
-        break;
-      case 'D':
-        key = SDLK_DOWN;
-        break;
-      case 'L':
-        key = SDLK_LEFT;
-        break;
-      case 'X':
-        key = SDLK_RIGHT;
-        break;
-      case 'P':
-        key = SDLK_PAGEUP;
-        break;
-      case 'N':
-        key = SDLK_PAGEDOWN;
-        break;
-      case 'A':
-        key = SDLK_a;
-        break;
-      case 'B':
-        key = SDLK_s;
-        break;
-      case 'Z':
-        key = SDLK_ESCAPE;
-        break;
-      case 'W':
-        key = SDLK_w;
-        break;
-      case 'M':
-        key = SDLK_F10;
-        break;
-      case 'F':
-        key = SDLK_f;
-        break;
-      case 'E':
-        key = SDLK_RETURN;
-        break;
-      case 'R':
-        key = SDLK_F11;
-        break;
-      case 'C':
-        PushKey(SDLK_c, true);
-        Run();
-        continue;
-      case 'c':
-        PushKey(SDLK_c, false);
-        Run();
-        continue;
-      default:
-        FAIL() << "no key for " << k;
+  for (const char k : keys) {
+    // C and c hold and let go of Mark, for what Mark does while it is held.
+    if (k == 'C' || k == 'c') {
+      PushKey(SDLK_c, k == 'C');
+      Run();
+      continue;
     }
-    PushKey(key, true);
-    Run();
-    PushKey(key, false);
-    Run();
+    PressKeys(std::string(1, k), {{'A', SDLK_a},
+                                  {'B', SDLK_s},
+                                  {'Z', SDLK_ESCAPE},
+                                  {'W', SDLK_w},
+                                  {'F', SDLK_f},
+                                  {'E', SDLK_RETURN},
+                                  {'R', SDLK_F11}});
   }
 }
 

@@ -41,44 +41,7 @@ class MediaScreensTest : public AppTest {
   // the arrows up, down, left, right, F F11; lower-case letters are their own keys (a A, s B,
   // w Option, f volume up, d volume down, q L, e R); spaces only group.
   static void Keys(const std::string& keys) {
-    for (char k : keys) {
-      SDLKey key;
-      switch (k) {
-        case ' ':
-          continue;
-        case 'R':
-          key = SDLK_RETURN;
-          break;
-        case 'B':
-          key = SDLK_ESCAPE;
-          break;
-        case 'M':
-          key = SDLK_F10;
-          break;
-        case 'U':
-          key = SDLK_UP;
-          break;
-        case 'D':
-          key = SDLK_DOWN;
-          break;
-        case 'L':
-          key = SDLK_LEFT;
-          break;
-        case 'X':
-          key = SDLK_RIGHT;
-          break;
-        case 'F':
-          key = SDLK_F11;
-          break;
-        default:
-          key = static_cast<SDLKey>(k);
-          break;
-      }
-      PushKey(key, true);
-      Run();
-      PushKey(key, false);
-      Run();
-    }
+    PressKeys(keys, {{'R', SDLK_RETURN}, {'B', SDLK_ESCAPE}, {'F', SDLK_F11}});
   }
 
   static std::vector<Uint16> Screen() {

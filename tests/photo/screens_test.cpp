@@ -64,47 +64,10 @@ class PhotoScreensTest : public AppTest {
   // back, a (A), s (B), f (volume up), c (Mark), U D L X the arrows up, down, left, right;
   // spaces only group.
   static void Keys(const std::string& keys) {
-    for (char k : keys) {
-      SDLKey key;
-      switch (k) {
-        case ' ':
-          continue;
-        case 'R':
-          key = SDLK_RETURN;
-          break;
-        case 'B':
-          key = SDLK_ESCAPE;
-          break;
-        case 'O':
-          key = SDLK_w;
-          break;
-        case 'N':
-          key = SDLK_PAGEDOWN;
-          break;
-        case 'P':
-          key = SDLK_PAGEUP;
-          break;
-        case 'U':
-          key = SDLK_UP;
-          break;
-        case 'D':
-          key = SDLK_DOWN;
-          break;
-        case 'L':
-          key = SDLK_LEFT;
-          break;
-        case 'X':
-          key = SDLK_RIGHT;
-          break;
-        default:
-          key = static_cast<SDLKey>(k);
-          break;
-      }
+    for (const char k : keys) {
+      if (k == ' ') continue;
       Drain();
-      PushKey(key, true);
-      Run();
-      PushKey(key, false);
-      Run();
+      PressKeys(std::string(1, k), {{'R', SDLK_RETURN}, {'B', SDLK_ESCAPE}, {'O', SDLK_w}});
     }
   }
 

@@ -89,6 +89,39 @@ void AppTest::PushKey(SDLKey key, bool down, SDLMod mod) {
   ASSERT_EQ(SDL_PushEvent(&event), 0);
 }
 
+void AppTest::PressKeys(const std::string& keys, KeyLetters letters) {
+  static const std::pair<char, SDLKey> common[] = {
+      {'U', SDLK_UP},  {'D', SDLK_DOWN},   {'L', SDLK_LEFT},     {'X', SDLK_RIGHT},
+      {'M', SDLK_F10}, {'P', SDLK_PAGEUP}, {'N', SDLK_PAGEDOWN},
+  };
+  for (const char k : keys) {
+    if (k == ' ') continue;
+    SDLKey key = static_cast<SDLKey>(k);
+    bool found = false;
+    for (const auto& letter : letters) {
+      if (letter.first == k) {
+        key = letter.second;
+        found = true;
+        break;
+      }
+    }
+    for (const auto& letter : common) {
+      if (!found && letter.first == k) {
+        key = letter.second;
+        found = true;
+      }
+    }
+    if (!found && k >= 'A' && k <= 'Z') {
+      ADD_FAILURE() << "no key for " << k;
+      continue;
+    }
+    PushKey(key, true);
+    Run();
+    PushKey(key, false);
+    Run();
+  }
+}
+
 void AppTest::PushButton(int joystick, int button, bool down) {
   SDL_Event event = {};
   event.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/mainmenuapp.h"
 #include "support/environment.h"
@@ -35,6 +37,13 @@ class AppTest : public ::testing::Test {
   static void RestartHere();
 
   static void PushKey(SDLKey key, bool down, SDLMod mod = KMOD_NONE);
+  // A test's own letters for PressKeys, looked up before the common ones.
+  using KeyLetters = std::initializer_list<std::pair<char, SDLKey>>;
+  // Presses and releases, through the event loop, the key of each character of `keys`: a letter
+  // of `letters`, else U D L X the arrows, M Menu (F10), P and N Page Up and Down; any other
+  // character is the key of that character (lower-case letters, digits). Blanks only group; an
+  // upper-case letter with no key fails the test, since it is a typo.
+  static void PressKeys(const std::string& keys, KeyLetters letters = {});
   static void PushButton(int joystick, int button, bool down);
   static void PushAxis(int joystick, int axis, int value);
   static void PushUser(int code);
