@@ -16,8 +16,7 @@ constexpr int kTimeHeight = 14;
 // The stream line: small digits ending at x 190 on row 45.
 constexpr int kStreamRight = 190;
 constexpr int kStreamTop = 45;
-// The progress track and bar are centred on this point.
-constexpr int kBarCentreX = 160;
+// The progress track and bar are centred across the screen on this row.
 constexpr int kBarCentreY = 167;
 // The white bar drawn when the skin has none.
 constexpr int kPlainBarWidth = 283;
