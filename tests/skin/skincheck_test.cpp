@@ -216,9 +216,12 @@ const SCase kCases[] = {
      {{Severity::Warning, kEmber + "skin.ini", "credits/desc06",
        "is not shown: [credits] line is 5, so the credits show desc01 to desc05"}}},
     {"line_that_does_not_parse",
-     [] { Edit(kEmber + "system.ini", "autorun=Auto Run", "autorun=Auto Run\nskin Skin"); },
+     [] {
+       Edit(kEmber + "system.ini", "autorun=Lancement auto",
+            "autorun=Lancement auto\nskin Habillage");
+     },
      "Ember",
-     {{Severity::Warning, kEmber + "system.ini", "line 10",
+     {{Severity::Warning, kEmber + "system.ini", "line 13",
        "is neither a [section], a key=value nor a comment"}}},
     {"file_nothing_uses",
      [] { WriteFile(kEmber + "imgmain/notes.txt", "to do"); },
@@ -302,8 +305,11 @@ TEST_F(SkinCheckTest, SourcesFollowTheFallbacks) {
   // The skin's common background stands in for every background it lacks.
   EXPECT_EQ(sources["battery/body"].source, SSkinItemSource::Source::Skin);
   EXPECT_EQ(sources["battery/body"].file, kEmber + "imgcommon/body.png");
-  EXPECT_EQ(sources["main/title"].source, SSkinItemSource::Source::Default);
-  EXPECT_EQ(sources["main/title"].file, "root/image/imgmain/title.png");
+  EXPECT_EQ(sources["main/title"].source, SSkinItemSource::Source::Skin);
+  EXPECT_EQ(sources["main/title"].file, kEmber + "imgmain/title.png");
+  // The test picture is left to the default theme.
+  EXPECT_EQ(sources["lcd/image"].source, SSkinItemSource::Source::Default);
+  EXPECT_EQ(sources["lcd/image"].file, "root/image/imglcd/image.png");
 }
 
 TEST_F(SkinCheckTest, LinesAndJsonCarryEveryFinding) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "manifest.h"
 #include "platform/inifile.h"
 #include "sampleskin.h"
+#include "skin/skincatalog.h"
 #include "toolrun.h"
 
 using namespace tovitheme;
@@ -225,6 +227,72 @@ TEST(SampleSkin, SheetsMatchItsFrameCounts) {
   EXPECT_TRUE(CheckPicture(Item("common", "body"), body->w, body->h).empty());
   for (const char* ini : {"skin.ini", "system.ini", "credits.ini"})
     EXPECT_FALSE(ReadAll(skin + "/" + ini).empty()) << ini;
+}
+
+// The sample skin is the designer's model of a finished skin: no screen may show a default blue
+// title bar, storage pill or launcher icon on its dusk background.
+TEST(SampleSkin, DrawsEveryTitleBarPillAndIcon) {
+  const std::string skin = kBuilt + "/skin/Ember";
+  int drawn = 0;
+  for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
+    const std::string key = std::string(it->category) + "/" + it->name;
+    const bool wanted = (it->layout.sheet == Sheet::TitleBar && key != "common/title") ||
+                        key == "common/storage" || key == "common/icon" || key == "game/icon" ||
+                        key == "utility/icon" || key == "ebook/font";
+    if (!wanted) continue;
+    SCOPED_TRACE(key);
+    SurfacePtr own = Load(skin + "/img" + it->category + "/" + it->name + ".png");
+    ASSERT_TRUE(own);
+    const auto problems = CheckPicture(*it, own->w, own->h);
+    EXPECT_TRUE(problems.empty()) << problems[0];
+    ++drawn;
+  }
+  EXPECT_EQ(drawn, 23);  // 18 title bars, and the five parts named above
+}
+
+// Relative luminance of 0xRRGGBB, as the contrast of text on its background is measured.
+double Luminance(uint32_t rgb) {
+  double sum = 0;
+  const double weight[3] = {0.2126, 0.7152, 0.0722};
+  for (int i = 0; i < 3; ++i) {
+    const double c = ((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
+    sum += weight[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+
+// Every text colour the sample skin sets for text drawn on its background reads there: at least
+// the 4.5 : 1 of legible body text against the brightest pixel of the lists' area.
+TEST(SampleSkin, TextColoursReadOnItsBackground) {
+  const std::string skin = kBuilt + "/skin/Ember";
+  SurfacePtr body = Load(skin + "/imgcommon/body.png");
+  ASSERT_TRUE(body);
+  ASSERT_EQ(body->format->BytesPerPixel, 3);
+  double brightest = 0;
+  for (int y = 55; y < 235; ++y) {
+    for (int x = 15; x < 305; ++x) {
+      const Uint8* p = static_cast<Uint8*>(body->pixels) + y * body->pitch + x * 3;
+      Uint8 r, g, b;
+      SDL_GetRGB(p[0] | (p[1] << 8) | (p[2] << 16), body->format, &r, &g, &b);
+      brightest = std::max(brightest, Luminance((r << 16) | (g << 8) | b));
+    }
+  }
+  INI_Open((skin + "/skin.ini").c_str());
+  int checked = 0;
+  for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
+    // The photo's texts lie on its menu panel, not on the background.
+    if (std::strcmp(row->category, "photo") == 0 && std::strcmp(row->name, "text") == 0) continue;
+    const std::string key = std::string(row->name) + "color";
+    const std::string text = INI_ReadText(row->category, key.c_str(), "");
+    if (text.empty()) continue;
+    SCOPED_TRACE(std::string(row->category) + "/" + key + "=" + text);
+    const int32_t color = ParseColor(text.c_str());
+    ASSERT_GE(color, 0);
+    EXPECT_GE((Luminance(color) + 0.05) / (brightest + 0.05), 4.5);
+    ++checked;
+  }
+  INI_Close();
+  EXPECT_GE(checked, 10);
 }
 
 // docs/skins.md carries the manifest's table; it must say what the manifest says.

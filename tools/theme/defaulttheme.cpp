@@ -48,6 +48,55 @@ void PaintMenuCell(Canvas& c, TextDraw& text, int x, int y, int w, int h, const 
   c.Put(cell, x, y);
 }
 
+void PaintFontTab(Canvas& c, TextDraw& t, uint32_t hue) {
+  const float w = t.Width(Face::SansBold, 10, "FONT SELECT");
+  const Sdf tab = RoundBox(308 - w - 30, 39, 312, 55, 8);
+  c.Fill(0, 36, 320, 58, tab, Solid(Hex(hue, 0.9f)));
+  DrawPicto(c, Picto::FontFile, 308 - w - 16, 47, 12, Solid(Hex(0x2A1A05)));
+  t.DrawRight(c, Face::SansBold, 10, 305, 47, "FONT SELECT", Hex(0x2A1A05));
+}
+
+const SwitchWords kSwitchWords = {"ON", "OFF", "YES", "NO", "STOPPED", "RUNNING"};
+
+void PaintSystemButtons(Canvas& c, TextDraw& t, const SwitchWords& words) {
+  auto cell = [&](float x, float y, float w, const char* label, bool on, uint32_t onTop,
+                  uint32_t onBottom, uint32_t onText) {
+    const Sdf pill = RoundBox(x + 1, y + 3, x + w, y + 22, 9.5f);
+    if (on) {
+      c.Fill(x, y, x + w + 1, y + 25, pill, VGradient(y + 3, Hex(onTop), y + 22, Hex(onBottom)));
+      c.Fill(x, y, x + w + 1, y + 25, Outline(Grow(pill, -0.5f), 0.5f),
+             Solid(Hex(0xFFFFFF, 0.35f)));
+      t.DrawCentred(c, Face::SansBold, 10, x + 0.5f + w / 2, y + 12.5f, label, Hex(onText));
+    } else {
+      c.Fill(x, y, x + w + 1, y + 25, pill, Solid(Hex(0x1A2740, 0.75f)));
+      c.Fill(x, y, x + w + 1, y + 25, Outline(Grow(pill, -0.5f), 0.5f),
+             Solid(Hex(0xFFFFFF, 0.18f)));
+      t.DrawCentred(c, Face::SansBold, 10, x + 0.5f + w / 2, y + 12.5f, label, Hex(0x8FA3BC));
+    }
+  };
+  cell(0, 0, 38, words.on, false, 0, 0, 0);
+  cell(45, 0, 38, words.on, true, 0x6BE08E, 0x2FA356, 0xFFFFFF);
+  cell(0, 25, 38, words.off, false, 0, 0, 0);
+  cell(45, 25, 38, words.off, true, 0xF4F7FB, 0xC5D0DD, 0x1A2740);
+  cell(0, 100, 38, words.yes, false, 0, 0, 0);
+  cell(45, 100, 38, words.yes, true, 0xFF8A7E, kRed, 0xFFFFFF);
+  cell(0, 125, 38, words.no, false, 0, 0, 0);
+  cell(45, 125, 38, words.no, true, 0xF4F7FB, 0xC5D0DD, 0x1A2740);
+  // Service state: a dot and a word across both columns.
+  for (int active = 0; active < 2; ++active) {
+    const float y = 50.0f + 25 * active;
+    const Sdf pill = RoundBox(1, y + 3, 86, y + 22, 9.5f);
+    c.Fill(0, y, 90, y + 25, pill, Solid(active ? Hex(0x12361F, 0.85f) : Hex(0x1A2740, 0.75f)));
+    c.Fill(0, y, 90, y + 25, Outline(Grow(pill, -0.5f), 0.5f),
+           Solid(active ? Hex(kGreen, 0.7f) : Hex(0xFFFFFF, 0.18f)));
+    if (active) c.FillSoft(0, y, 30, y + 25, Circle(13, y + 12.5f, 4), Solid(Hex(kGreen, 0.6f)), 5);
+    c.Fill(0, y, 30, y + 25, Circle(13, y + 12.5f, 3.5f),
+           Solid(active ? Hex(0x8CF5AC) : Hex(0x6F83A0)));
+    t.DrawLeft(c, Face::SansBold, 9.5f, 23, y + 12.5f, active ? words.running : words.stopped,
+               Hex(active ? 0xBDF7CF : 0x8FA3BC));
+  }
+}
+
 namespace {
 
 using Painter = std::function<void(Canvas&, TextDraw&)>;
@@ -289,46 +338,6 @@ void SelectBar(Canvas& c) {
          HGradient(0, Hex(kAmber), w, Hex(kAmber, 0.0f)));
   c.Fill(0, 0, w, 4, Segment(1.5f, 1.6f, w * 0.55f, 1.6f, 0.35f),
          HGradient(0, Hex(0xFFFFFF, 0.7f), w * 0.55f, Hex(0xFFFFFF, 0.0f)));
-}
-
-// The switch cells of the system settings screen.
-void SystemButtons(Canvas& c, TextDraw& t) {
-  auto cell = [&](float x, float y, float w, const char* label, bool on, uint32_t onTop,
-                  uint32_t onBottom, uint32_t onText) {
-    const Sdf pill = RoundBox(x + 1, y + 3, x + w, y + 22, 9.5f);
-    if (on) {
-      c.Fill(x, y, x + w + 1, y + 25, pill, VGradient(y + 3, Hex(onTop), y + 22, Hex(onBottom)));
-      c.Fill(x, y, x + w + 1, y + 25, Outline(Grow(pill, -0.5f), 0.5f),
-             Solid(Hex(0xFFFFFF, 0.35f)));
-      t.DrawCentred(c, Face::SansBold, 10, x + 0.5f + w / 2, y + 12.5f, label, Hex(onText));
-    } else {
-      c.Fill(x, y, x + w + 1, y + 25, pill, Solid(Hex(0x1A2740, 0.75f)));
-      c.Fill(x, y, x + w + 1, y + 25, Outline(Grow(pill, -0.5f), 0.5f),
-             Solid(Hex(0xFFFFFF, 0.18f)));
-      t.DrawCentred(c, Face::SansBold, 10, x + 0.5f + w / 2, y + 12.5f, label, Hex(0x8FA3BC));
-    }
-  };
-  cell(0, 0, 38, "ON", false, 0, 0, 0);
-  cell(45, 0, 38, "ON", true, 0x6BE08E, 0x2FA356, 0xFFFFFF);
-  cell(0, 25, 38, "OFF", false, 0, 0, 0);
-  cell(45, 25, 38, "OFF", true, 0xF4F7FB, 0xC5D0DD, 0x1A2740);
-  cell(0, 100, 38, "YES", false, 0, 0, 0);
-  cell(45, 100, 38, "YES", true, 0xFF8A7E, kRed, 0xFFFFFF);
-  cell(0, 125, 38, "NO", false, 0, 0, 0);
-  cell(45, 125, 38, "NO", true, 0xF4F7FB, 0xC5D0DD, 0x1A2740);
-  // Service state: a dot and a word across both columns.
-  for (int active = 0; active < 2; ++active) {
-    const float y = 50.0f + 25 * active;
-    const Sdf pill = RoundBox(1, y + 3, 86, y + 22, 9.5f);
-    c.Fill(0, y, 90, y + 25, pill, Solid(active ? Hex(0x12361F, 0.85f) : Hex(0x1A2740, 0.75f)));
-    c.Fill(0, y, 90, y + 25, Outline(Grow(pill, -0.5f), 0.5f),
-           Solid(active ? Hex(kGreen, 0.7f) : Hex(0xFFFFFF, 0.18f)));
-    if (active) c.FillSoft(0, y, 30, y + 25, Circle(13, y + 12.5f, 4), Solid(Hex(kGreen, 0.6f)), 5);
-    c.Fill(0, y, 30, y + 25, Circle(13, y + 12.5f, 3.5f),
-           Solid(active ? Hex(0x8CF5AC) : Hex(0x6F83A0)));
-    t.DrawLeft(c, Face::SansBold, 9.5f, 23, y + 12.5f, active ? "RUNNING" : "STOPPED",
-               Hex(active ? 0xBDF7CF : 0x8FA3BC));
-  }
 }
 
 void SystemBody(Canvas& c) {
@@ -772,12 +781,7 @@ void InfoBody(Canvas& c) {
 
 void FontBody(Canvas& c, TextDraw& t) {
   BrowserBody(c, Picto::FontFile, 180, 58);
-  // A sub-heading under the shared e-book title bar.
-  const float w = t.Width(Face::SansBold, 10, "FONT SELECT");
-  const Sdf tab = RoundBox(308 - w - 30, 39, 312, 55, 8);
-  c.Fill(0, 36, 320, 58, tab, Solid(Hex(kBook, 0.9f)));
-  DrawPicto(c, Picto::FontFile, 308 - w - 16, 47, 12, Solid(Hex(0x2A1A05)));
-  t.DrawRight(c, Face::SansBold, 10, 305, 47, "FONT SELECT", Hex(0x2A1A05));
+  PaintFontTab(c, t);
 }
 
 void MovieStill(Canvas& c) {
@@ -933,7 +937,7 @@ std::map<std::string, Painter> MakePainters() {
   p["lcd/gauge"] = LcdGauge;
   p["lcd/image"] = [](Canvas& c, TextDraw&) { LcdImage(c); };
   p["lcd/mark"] = [](Canvas& c, TextDraw&) { LcdMark(c); };
-  p["system/button"] = SystemButtons;
+  p["system/button"] = [](Canvas& c, TextDraw& t) { PaintSystemButtons(c, t, kSwitchWords); };
   p["tvout/text"] = TvText;
   p["tvout/arrow"] = [](Canvas& c, TextDraw&) { TvArrows(c); };
   p["tvout/box"] = [](Canvas& c, TextDraw&) { TvBox(c); };

@@ -3,12 +3,15 @@
 // point.
 #include "sampleskin.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "canvas.h"
 #include "defaulttheme.h"
 #include "imagefile.h"
 #include "pictogram.h"
+#include "style.h"
 
 namespace tovitheme {
 
@@ -16,8 +19,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// Warm dusk instead of the default night: plum to rust, a low orange sun, drifting embers.
-void EmberBody(Canvas& c) {
+// Warm dusk instead of the default night: plum to rust, a low orange sun, drifting embers. The
+// content panel starts at `panelTop`.
+void EmberBody(Canvas& c, float panelTop = 42) {
   const float w = 320, h = 240;
   c.Fill(0, 0, w, h, RoundBox(-10, -10, w + 10, h + 10, 0),
          VGradient(0, Hex(0x240B1F), h, Hex(0x5E2424)));
@@ -34,8 +38,8 @@ void EmberBody(Canvas& c) {
     c.FillSoft(0, 0, w, h, Circle(x, y, r), Solid(Hex(0xFFB347, 0.10f + 0.25f * next())), 2 + r);
   }
   // The content panel every screen shares, since this skin has one background for all.
-  const Sdf panel = RoundBox(6, 42, 314, 236, 10);
-  c.Fill(0, 0, w, h, panel, VGradient(42, Hex(0x2A0E1C, 0.55f), 236, Hex(0x1A0812, 0.65f)));
+  const Sdf panel = RoundBox(6, panelTop, 314, 236, 10);
+  c.Fill(0, 0, w, h, panel, VGradient(panelTop, Hex(0x2A0E1C, 0.55f), 236, Hex(0x1A0812, 0.65f)));
   c.Fill(0, 0, w, h, Outline(Grow(panel, -0.5f), 0.5f), Solid(Hex(0xFFB347, 0.35f)));
 }
 
@@ -80,6 +84,73 @@ MenuIcon Warm(const MenuIcon& icon, uint32_t hue) {
   return MenuIcon{icon.picto, hue, icon.caption};
 }
 
+// The default theme's blues (cyan to violet) moved into this skin's range, orange to maroon,
+// keeping saturation, brightness and alpha: the default drawing of every part then sits on
+// the dusk background as if drawn for it. Greens, ambers, reds and greys keep their meaning.
+Rgba Kindle(const Rgba& c) {
+  const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+  const float span = hi - lo;
+  if (span <= 0) return c;
+  float hue;
+  if (hi == c.r)
+    hue = 60 * std::fmod((c.g - c.b) / span + 6, 6.0f);
+  else if (hi == c.g)
+    hue = 60 * ((c.b - c.r) / span + 2);
+  else
+    hue = 60 * ((c.r - c.g) / span + 4);
+  constexpr float kCoolFrom = 150, kCoolTo = 290;
+  if (hue < kCoolFrom || hue > kCoolTo) return c;
+  // Bright blues (the accent, the section hues) become ember orange, dark ones (bands, panels)
+  // maroon; half of the hue's own distance from blue is kept, so neighbouring hues stay apart.
+  const float glow = std::clamp((hi - 0.35f) / 0.5f, 0.0f, 1.0f);
+  float warm = 350 + 38 * glow * glow * (3 - 2 * glow) + 0.5f * (hue - 210);
+  warm = std::fmod(warm + 360, 360.0f);
+  const float sector = warm / 60;
+  const int i = static_cast<int>(sector) % 6;
+  const float f = sector - std::floor(sector);
+  const float p = lo, q = hi - span * f, t = lo + span * f;
+  const float rgb[6][3] = {{hi, t, p}, {q, hi, p}, {p, hi, t}, {p, q, hi}, {t, p, hi}, {hi, p, q}};
+  return Rgba{rgb[i][0], rgb[i][1], rgb[i][2], c.a};
+}
+
+void Kindle(Canvas& c) {
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) c.Set(x, y, Kindle(c.Get(x, y)));
+}
+
+// Parts the skin draws itself, or leaves to the defaults on purpose.
+bool KeepsOwnOrDefault(const ThemeItem& item) {
+  if (item.origin == Origin::Fixed || item.layout.sheet == Sheet::Background) return true;
+  const std::string key = std::string(item.category) + "/" + item.name;
+  // The icon sheets are this skin's own; every screen lays its own title bar over the common
+  // one, so a skin's common/title would never show; the LCD test picture must keep true colours.
+  return key == "main/button" || key == "setting/button" || key == "common/title" ||
+         key == "lcd/image";
+}
+
+// The system settings speak French in this skin (system.ini), and so do the words in the
+// pictures of that screen.
+const SwitchWords kFrenchSwitches = {"OUI", "NON", "OUI", "NON", "ARRÊTÉ", "ACTIF"};
+
+bool PaintPart(const ThemeItem& item, TextDraw& text, Canvas& c) {
+  const std::string key = std::string(item.category) + "/" + item.name;
+  if (key == "system/title") {
+    PaintTitleBar(c, text, "SYSTÈME", true, Picto::System);
+    return true;
+  }
+  if (key == "system/button") {
+    PaintSystemButtons(c, text, kFrenchSwitches);
+    return true;
+  }
+  return PaintDefault(item, text, c);
+}
+
+bool WritePicture(const std::string& path, const Canvas& c, bool alpha) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  return !error && WritePng(path, c, alpha);
+}
+
 }  // namespace
 
 bool WriteSampleSkin(const std::string& skinDir, TextDraw& text) {
@@ -96,9 +167,25 @@ bool WriteSampleSkin(const std::string& skinDir, TextDraw& text) {
   EmberSheet(mainSheet, text, mainIcons, kEmberMainFrames);
   Canvas settingSheet(8 * 76, (kEmberSettingFrames + 1) * 84);
   EmberSheet(settingSheet, text, settingIcons, kEmberSettingFrames);
-  return WritePng(skinDir + "/imgcommon/body.png", body, false) &&
-         WritePng(skinDir + "/imgmain/button.png", mainSheet, true) &&
-         WritePng(skinDir + "/imgsetting/button.png", settingSheet, true);
+  // The font selection has a background of its own to carry its tab, the panel moved below it.
+  Canvas font(320, 240);
+  EmberBody(font, 58);
+  PaintFontTab(font, text, 0xFFB347);
+  bool ok = WritePicture(skinDir + "/imgcommon/body.png", body, false) &&
+            WritePicture(skinDir + "/imgmain/button.png", mainSheet, true) &&
+            WritePicture(skinDir + "/imgsetting/button.png", settingSheet, true) &&
+            WritePicture(skinDir + "/imgebook/font.png", font, false);
+  for (const ThemeItem* it = kManifestBegin; ok && it != kManifestEnd; ++it) {
+    if (KeepsOwnOrDefault(*it)) continue;
+    Canvas drawn(it->width, it->height);
+    if (!PaintPart(*it, text, drawn)) return false;
+    Canvas warm = drawn;
+    Kindle(warm);
+    // A part with nothing cool in it is the default already; a copy would only be packed away.
+    if (warm.pixels() == drawn.pixels()) continue;
+    ok = WritePicture(skinDir + "/img" + it->category + "/" + it->name + ".png", warm, it->alpha);
+  }
+  return ok;
 }
 
 }  // namespace tovitheme

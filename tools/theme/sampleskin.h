@@ -14,8 +14,9 @@ namespace tovitheme {
 constexpr int kEmberMainFrames = 4;
 constexpr int kEmberSettingFrames = 3;
 
-// Writes imgcommon/body.png, imgmain/button.png and imgsetting/button.png under `skinDir`
-// (which must exist, with those folders). False when a file could not be written.
+// Writes the skin's pictures under `skinDir`, making the folders: its own background, icon sheets
+// and font selection background, and every other part the default theme draws in blue, in its
+// warm colours. False when a file could not be written.
 bool WriteSampleSkin(const std::string& skinDir, TextDraw& text);
 
 }  // namespace tovitheme

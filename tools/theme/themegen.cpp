@@ -67,8 +67,7 @@ int WriteTheme(const std::string& out, TextDraw& text) {
     }
   }
   const std::string skin = out + "/skin/Ember";
-  if (!MakeDirs(skin + "/imgcommon") || !MakeDirs(skin + "/imgmain") ||
-      !MakeDirs(skin + "/imgsetting") || !WriteSampleSkin(skin, text)) {
+  if (!WriteSampleSkin(skin, text)) {
     std::fprintf(stderr, "themegen: cannot write the sample skin under %s\n", skin.c_str());
     ++failures;
   }
