@@ -17,6 +17,7 @@
 #include "media/musicplayer.h"
 #include "photo/photoviewer.h"
 #include "skin/skinengine.h"
+#include "studio/elementoutlines.h"
 
 // Sound effect numbers.
 enum SoundType {
@@ -107,6 +108,9 @@ class CMainMenuApp {
   SurfacePtr swapSurface[2];
   unsigned timerInterval = 0;
   uint32_t timerDue = 0;
+  // F2: the rectangles of the pictures and texts on the screen. Declared before the screens and
+  // the engines, so it outlives every surface they free and the photo loader thread.
+  CElementOutlines elementOutlines;
   // The skin in force: its items, colours, credits and menu animation.
   CSkinEngine skin{config, {[this] { systemView.loadLang(); }, [this] { creditsView.loadLang(); }}};
 
@@ -144,6 +148,9 @@ class CMainMenuApp {
   ViewMode startViewMode = VIEW_MAIN;
 
  private:
+  // The designer's keys outside the key table (F2 outlines, F9 and Print Screen screenshots);
+  // false for any other key, which then goes to the screen.
+  bool StudioKeyDown(SDLKey key);
   void HandleAxis(const SDL_JoyAxisEvent& axis);
   // Passes a (received or synthesised) joystick button event on and keeps the held-button state.
   void PassButton(SDL_Event* event);

@@ -66,7 +66,7 @@ bool CMainMenuApp::MsgTurn() {
         if ((key.sym == SDLK_c && (key.mod & KMOD_CTRL)) ||
             (terminateEnabled && key.sym == SDLK_q)) {
           quit = true;
-        } else {
+        } else if (!StudioKeyDown(key.sym)) {
           currentView->OnProc(screen, &event);
         }
         break;
@@ -103,6 +103,7 @@ bool CMainMenuApp::MsgTurn() {
     CheckRepeat();
   }
   if (timerInterval != 0) CheckTimer();
+  if (elementOutlines.on()) elementOutlines.PresentIfChanged(screen);
   return quit;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/mainmenuapp.h"
 #include "ebook/ebookpanel.h"
+#include "studio/elementoutlines.h"
 #include "text/FontDisplay.h"
 
 // clang-format off
@@ -135,6 +136,7 @@ void CEBookTextView::RenderOneLine_external_font(SDL_Surface* screen, int y, con
   const SDL_Color color = {rgb[0], rgb[1], rgb[2], 0};
   SDL_Surface* rendered = TTF_RenderUNICODE_Solid(font.get(), row, color);
   if (rendered == nullptr) return;
+  CElementOutlines::LabelPicture(rendered, CElementOutlines::kText);
   SDL_Rect at = {static_cast<Sint16>(Engine().getSetting(SETTING_LEFT)), static_cast<Sint16>(y),
                  static_cast<Uint16>(rendered->w), static_cast<Uint16>(rendered->h)};
   SDL_BlitSurface(rendered, nullptr, screen, &at);

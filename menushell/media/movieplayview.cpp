@@ -8,6 +8,7 @@
 
 #include "core/mainmenuapp.h"
 #include "menus/devicescreen.h"
+#include "studio/elementoutlines.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void CMoviePlayView::Initialize(bool refresh) {
   volume.reset(theApp.LoadImage("movie", "vol", nullptr));
   menuIcons.reset(theApp.LoadImage("movie", "button", nullptr));
   still.reset(IMG_Load(kStillPath));
+  CElementOutlines::LabelPicture(still.get(), kStillPath);
   CPlayerView::Initialize(refresh);
   if (!refresh) overlayShown = false;
 }

@@ -15,6 +15,7 @@
 #include "skin/skinexport.h"
 #include "skin/skinfiles.h"
 #include "skin/skinpackage.h"
+#include "studio/elementoutlines.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 
@@ -207,7 +208,10 @@ SurfacePtr CSkinEngine::LoadPicture(const char* category, const char* name, Fini
   if (picture == nullptr && titled && config_.skinUse && Item("common", "body").HasOwnData()) {
     picture = LoadPicture("common", "body");
   }
-  if (picture == nullptr) picture = LoadDefaultPicture(category, name);
+  if (picture == nullptr) {
+    picture = LoadDefaultPicture(category, name);
+    CElementOutlines::LabelPicture(picture.get(), category, name);
+  }
   if (picture == nullptr && titled) {
     picture = LoadPicture("common", "body");
     if (picture != nullptr) DrawTitle(picture.get(), title);
@@ -223,6 +227,7 @@ SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name) {
   const SKIN_ITEM& item = Item(category, name);
   if (item.HasOwnData()) picture = LoadPictureAt(SkinPath(config_.skinName), item.offset);
   if (picture == nullptr) picture = LoadSkinPicture(config_.skinName, category, name);
+  CElementOutlines::LabelPicture(picture.get(), category, name);
   return picture;
 }
 

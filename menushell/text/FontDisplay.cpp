@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "glyphbank/glyphbank.h"
+#include "studio/elementoutlines.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int DrawGlyph(SDL_Surface* surface, int x, int y, uint16_t code, Uint32 value) {
       if (rows[r] & bit) WritePixel(surface, x + c, y + r, value);
     }
   }
+  CElementOutlines::NoteText(surface, x, y, width, height);
   return width;
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/mainmenuapp.h"
 #include "headlessstudio.h"
-#include "screennames.h"
+#include "studio/screennames.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "contactsheet.h"
 #include "core/config.h"
 #include "headlessstudio.h"
-#include "pngout.h"
-#include "screennames.h"
 #include "screenshots.h"
 #include "skin/skincheck.h"
 #include "skin/skinfiles.h"
 #include "skinpacker.h"
+#include "studio/pngout.h"
+#include "studio/screennames.h"
 #include "transitiongrab.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // TOVI Theme Studio
-// The names skintool gives the shell's screens.
-#include "screennames.h"
+// The names skintool and the studio's screenshots give the shell's screens.
+#include "studio/screennames.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // TOVI Theme Studio
-// The names skintool gives the shell's screens on its command line and in its file names: the
-// identifier's own word in lower case ("main", "ebookfont", "infomation").
+// The names skintool and the studio's screenshots give the shell's screens, on the command line
+// and in file names: the identifier's own word in lower case ("main", "ebookfont", "infomation").
 #pragma once
 
 #include <string>

@@ -1,0 +1,109 @@
+// TOVI Theme Studio
+// CElementOutlines: where each skin picture and each text lies on the screen, for the designer's
+// outline view (F2).
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// While on, every blit, fill and text drawn into any surface is noted: each surface keeps the
+// rectangles of what was drawn into it, labelled with the skin item ("category/name") the picture
+// came from, "text" for glyph text, or "picture" for a picture of no skin item (photos, the movie
+// still). Blitting a surface carries its rectangles along, so an off-screen composition (a titled
+// background, the transition surfaces) arrives on the screen with its parts.
+//
+// What is drawn replaces what it hides: an opaque blit or a fill drops the rectangles lying
+// wholly inside the area it paints; a rectangle only partly hidden keeps its whole extent. A
+// picture redrawn inside a rectangle of the same label adds nothing (a cursor erased with a piece
+// of the background it sits on), and glyphs drawn side by side on one line join into one
+// rectangle. So a full redraw starts the screen's record anew and a partial redraw changes just
+// the part it paints.
+//
+// While off nothing is kept and the SDL hooks return at their first test. Turning it on forgets
+// every label, so the screen is set up again then (its pictures reloaded) to be labelled.
+class CElementOutlines {
+ public:
+  struct SOutline {
+    SDL_Rect rect;
+    std::string label;
+  };
+
+  // Label of text drawn in the glyph font, and of a picture no skin item names.
+  static constexpr const char* kText = "text";
+  static constexpr const char* kPicture = "picture";
+
+  CElementOutlines() = default;
+  ~CElementOutlines();
+  CElementOutlines(const CElementOutlines&) = delete;
+  CElementOutlines& operator=(const CElementOutlines&) = delete;
+
+  // Starts recording for `screen`, the surface whose outlines Draw shows, or stops and forgets
+  // everything. Only one instance records at a time; starting this one stops any other.
+  void SetOn(bool on, SDL_Surface* screen);
+  bool on() const { return on_; }
+  // What the screen shows now, in the order drawn.
+  std::vector<SOutline> Outlines() const;
+  // The rectangles noted for any surface (a test looks at the off-screen ones).
+  std::vector<SOutline> OutlinesOf(SDL_Surface* surface) const;
+
+  // Draws the screen's outlines, 1 pixel wide, and their labels onto `frame`, a frame about to be
+  // shown; nothing of it is recorded.
+  void Draw(SDL_Surface* frame);
+  // Shows the screen with its outlines drawn over it when something was drawn on the screen since
+  // the last call, then puts the screen's pixels back as they were.
+  void PresentIfChanged(SDL_Surface* screen);
+
+  // The hooks. Each does nothing unless an instance records, so callers need no test of their own.
+  // `picture`, just made from the skin item (category, name), carries that label.
+  static void LabelPicture(SDL_Surface* picture, const char* category, const char* name);
+  static void LabelPicture(SDL_Surface* picture, const char* label);
+  // Glyph text covering (x, y, w, h) was drawn into `surface`.
+  static void NoteText(SDL_Surface* surface, int x, int y, int w, int h);
+  // `source` was blitted onto `target`: a source pixel (sx, sy) went to (sx + dx, sy + dy), and
+  // `painted` is the area of `target` the blit covered after clipping.
+  static void NoteBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy,
+                       const SDL_Rect& painted);
+  // `painted`, clipped to `target`, was filled with one colour.
+  static void NoteFill(SDL_Surface* target, const SDL_Rect& painted);
+  // `surface` is about to be freed: its address may come back for another surface.
+  static void NoteFree(SDL_Surface* surface);
+  // True when an instance records and this thread is not suspended: the hooks' first test.
+  static bool Recording();
+
+  // Set for a scope: what this thread draws is not recorded.
+  class CSuspend {
+   public:
+    CSuspend();
+    ~CSuspend();
+    CSuspend(const CSuspend&) = delete;
+    CSuspend& operator=(const CSuspend&) = delete;
+
+   private:
+    bool was_;
+  };
+
+ private:
+  struct SSurfaceNotes {
+    std::string label;
+    std::vector<SOutline> outlines;
+  };
+
+  // The instance that records, if any; the hooks read it first.
+  static std::atomic<CElementOutlines*> active_;
+
+  void Add(SSurfaceNotes* notes, const SDL_Rect& rect, const std::string& label);
+  void Hide(SSurfaceNotes* notes, const SDL_Rect& painted);
+  void Touched(SDL_Surface* target);
+
+  // Guards the notes: the photo loader thread blits and frees surfaces too.
+  mutable std::mutex lock_;
+  bool on_ = false;
+  bool changed_ = false;
+  SDL_Surface* screen_ = nullptr;
+  std::unordered_map<SDL_Surface*, SSurfaceNotes> notes_;
+};

@@ -1,0 +1,30 @@
+// TOVI Theme Studio
+// CMainMenuApp: the designer's keys that lie outside the console's key table.
+#include "core/mainmenuapp.h"
+#include "studio/screenshot.h"
+
+bool CMainMenuApp::StudioKeyDown(SDLKey key) {
+  switch (key) {
+    case SDLK_F2:
+      if (elementOutlines.on()) {
+        elementOutlines.SetOn(false, nullptr);
+        // The window still shows the outlines; the screen itself never held them.
+        if (screen != nullptr) SDL_UpdateRect(screen, 0, 0, 0, 0);
+      } else {
+        elementOutlines.SetOn(true, screen);
+        // The pictures on the screen were loaded unlabelled: set the screen up again, as F11
+        // does without reading the skin, so every picture is loaded and drawn while recorded.
+        if (currentView != nullptr && screen != nullptr) currentView->OnRefresh(screen);
+      }
+      return true;
+    case SDLK_F9:
+    case SDLK_PRINT: {
+      std::string path;
+      const bool saved = SaveScreenshot(screen, currentViewMode, &path);
+      TellDesigner(saved ? "Screenshot " + path : "Screenshot not written: " + path);
+      return true;
+    }
+    default:
+      return false;
+  }
+}

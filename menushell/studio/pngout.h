@@ -1,0 +1,16 @@
+// TOVI Theme Studio
+// Screens as PNG files: a surface of the studio turned into the theme generator's canvas and
+// written with its PNG writer, through a temporary file synced and then put in place.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "canvas.h"
+
+// The colours of `surface` (any SDL format without alpha) on an opaque canvas of its size.
+tovitheme::Canvas CanvasOf(SDL_Surface* surface);
+// Writes `canvas` as an 8-bit RGB PNG at `path`, whole or not at all. With `replace` false an
+// existing file at `path` is never touched: the call fails with errno EEXIST instead.
+bool SavePng(const std::string& path, const tovitheme::Canvas& canvas, bool replace = true);
