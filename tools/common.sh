@@ -60,6 +60,45 @@ tovi_build_target() {
   cmake --build "$dir" -j "$(nproc)" --target "$target"
 }
 
+# tovi_build_studio <build dir>: builds what the studio needs (the target "studio": the program,
+# its libraries, skintool and the generators of the working directory) with one progress line,
+# the build's own output going to a log file. On a failure: the log's last lines and its path.
+tovi_build_studio() {
+  local dir=$1 log=$1/studio-build.log
+  mkdir -p "$dir"
+  echo "Building the studio (log: $log)"
+  : >"$log"
+  if [ ! -f "$dir/CMakeCache.txt" ] &&
+    ! cmake -S "$TOVI_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$log" 2>&1; then
+    tovi_build_failed "$log"
+    return 1
+  fi
+  local line percent= status=$dir/studio-build.status
+  echo 1 >"$status"
+  # The build tool's "[ 42%]" lines become one line that counts up.
+  while IFS= read -r line; do
+    if [[ $line =~ ^\[\ *([0-9]+)%\] ]] && [ "${BASH_REMATCH[1]}" != "$percent" ]; then
+      percent=${BASH_REMATCH[1]}
+      printf '\r  %3d%%' "$percent"
+    fi
+  done < <(
+    cmake --build "$dir" -j "$(nproc)" --target studio 2>&1 | tee -a "$log"
+    echo "${PIPESTATUS[0]}" >"$status"
+  )
+  [ -z "$percent" ] || printf '\n'
+  if [ "$(cat "$status")" != 0 ]; then
+    tovi_build_failed "$log"
+    return 1
+  fi
+}
+
+# tovi_build_failed <log>: the end of a failed build's log, and where the whole of it is.
+tovi_build_failed() {
+  echo "studio.sh: the build failed; its last lines:" >&2
+  tail -n 30 "$1" >&2
+  echo "studio.sh: the whole log is $1" >&2
+}
+
 # tovi_check_format: every C++ file of the repository as .clang-format lays it out.
 tovi_check_format() {
   local files

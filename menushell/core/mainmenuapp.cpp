@@ -12,6 +12,7 @@
 #include "core/menuapp.h"
 #include "core/winicon.h"
 #include "skin/picturefile.h"
+#include "studio/studio.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 #include "tovi/tovi.h"
@@ -39,6 +40,7 @@ CMainMenuApp::~CMainMenuApp() {
 }
 
 SDL_Surface* CMainMenuApp::SDL_Initialize() {
+  CWindowScale::Prepare(theStudio.windowScale);
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
     std::printf("Unable to init SDL : %s\n", SDL_GetError());
     std::exit(1);
@@ -67,6 +69,7 @@ SDL_Surface* CMainMenuApp::SDL_Initialize() {
   pendingSound = 999;
   appliedLevel = 0;
 
+  CWindowScale::Apply(theStudio.windowScale);
   screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, 0);
   if (screen == nullptr) {
     std::printf("Unable to set %d*%d*%d video : %s\n", kScreenWidth, kScreenHeight, kScreenDepth,

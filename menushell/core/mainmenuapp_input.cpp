@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/mainmenuapp.h"
+#include "studio/studio.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ void CMainMenuApp::MsgProc() {
 
 bool CMainMenuApp::MsgTurn() {
   usleep(1);
+  CSkinWatch& watch = theStudio.skinWatch;
+  if (watch.enabled()) watch.Poll(config.skinUse ? config.skinName : "");
   SDL_Event event;
   bool quit = false;
   if (SDL_PollEvent(&event)) {

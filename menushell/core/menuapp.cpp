@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/mainmenuapp.h"
+#include "studio/studio.h"
 
 CMainMenuApp theApp;
 
@@ -22,7 +23,10 @@ const SOption optionList[] = {
     {"--force-autorun", nullptr},
     {"--enable-terminate", &SOptions::terminateEnabled},
     {"--boot", &SOptions::bootScript},
+    {"--watch", &SOptions::watch},
 };
+
+const char kScaleOption[] = "--scale";
 
 bool Matches(const char* argument, const char* option) {
   return option != nullptr && std::strcmp(argument, option) == 0;
@@ -33,6 +37,10 @@ bool Matches(const char* argument, const char* option) {
 SOptions ParseOptions(int argc, char* argv[]) {
   SOptions options;
   for (int i = 1; i < argc; ++i) {
+    if (Matches(argv[i], kScaleOption)) {
+      if (i + 1 < argc) options.windowScale = CWindowScale::Parse(argv[++i]);
+      continue;
+    }
     for (const SViewRow& view : viewList) {
       if (Matches(argv[i], view.option)) options.startView = view.id;
     }
@@ -57,9 +65,11 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   const SOptions options = ParseOptions(argc, argv);
   theApp.bootScript = options.bootScript;
   theApp.terminateEnabled = options.terminateEnabled;
+  theStudio.windowScale = options.windowScale;
   theApp.SDL_Initialize();
   theApp.SetCPUClock(10);
   theApp.SkinLoad();
+  if (options.watch) theStudio.skinWatch.Start();
   theApp.startViewMode = options.startView;
   // The boot script only runs when the program starts on the main menu.
   if (options.startView != VIEW_MAIN) theApp.bootScript = false;

@@ -14,9 +14,9 @@ namespace {
 const std::string kSource = TOVI_SOURCE_DIR;
 const std::string kBuilt = TOVI_BUILD_DIR;
 
-int Prepare(const std::string& workdir) {
+int Prepare(const std::string& workdir, const std::string& build = kBuilt) {
   return RunTool(Quote(kSource + "/tools/workspace/prepare.sh") + " " + Quote(kSource) + " " +
-                 Quote(workdir) + " " + Quote(kBuilt) + " >/dev/null");
+                 Quote(workdir) + " " + Quote(build) + " >/dev/null");
 }
 
 }  // namespace
@@ -64,6 +64,53 @@ TEST(Prepare, FillsAWorkingDirectoryAndNeverReplacesAFile) {
             ReadAll(kSource + "/tools/theme/sampleskin/credits.ini"));
   EXPECT_EQ(ReadAll(work + "/root/image/imgbattery/status.png"),
             ReadAll(kBuilt + "/root/image/imgbattery/status.png"));
+}
+
+TEST(Prepare, ANewlyDrawnThemeReplacesTheDefaultPicturesWhole) {
+  TempDir dir;
+  const std::string build = dir.path() + "/build", work = dir.path() + "/work";
+  // A build of its own whose drawing the test changes: two pictures, the movie still, the sample
+  // skin, and the real demo generator (the demo storage already there, so it has little to do).
+  WriteAll(build + "/root/image/imgmain/button.png", "button, first drawing");
+  WriteAll(build + "/root/image/imgmain/dropped.png", "gone from the second drawing");
+  WriteAll(build + "/root/movie.png", "movie, first drawing");
+  WriteAll(build + "/skin/Ember/skin.ini", "[credits]\nauthor=first\n");
+  fs::create_directories(build + "/bin");
+  fs::create_symlink(DEMOGEN_PATH, build + "/bin/demogen");
+  fs::create_directories(work);
+  fs::copy(DEMO_FIXTURE, work + "/root", fs::copy_options::recursive);
+  ASSERT_EQ(Prepare(work, build), 0);
+  EXPECT_EQ(ReadAll(work + "/root/image/imgmain/button.png"), "button, first drawing");
+
+  // The designer's own files, and an edit of a default picture, which lasts as long as the
+  // build draws the same set.
+  const char* const own[] = {"root/common.ini",
+                             "root/ebook.ini",
+                             "root/sd/photos/mine.jpg",
+                             "skin/Ember/skin.ini",
+                             "skin/Ember/imgmain/button.png",
+                             "skin/Mine/imgmain/button.png"};
+  for (const char* f : own) WriteAll(work + "/" + f, std::string("the designer's ") + f);
+  WriteAll(work + "/root/image/imgmain/button.png", "edited");
+  ASSERT_EQ(Prepare(work, build), 0);
+  EXPECT_EQ(ReadAll(work + "/root/image/imgmain/button.png"), "edited");
+
+  WriteAll(build + "/root/image/imgmain/button.png", "button, second drawing");
+  fs::remove(build + "/root/image/imgmain/dropped.png");
+  WriteAll(build + "/root/image/imgnew/added.png", "new in the second drawing");
+  WriteAll(build + "/root/movie.png", "movie, second drawing");
+  WriteAll(build + "/skin/Ember/skin.ini", "[credits]\nauthor=second\n");
+  ASSERT_EQ(Prepare(work, build), 0);
+  EXPECT_EQ(FilesBelow(work + "/root/image"), FilesBelow(build + "/root/image"));
+  EXPECT_EQ(ReadAll(work + "/root/image/imgmain/button.png"), "button, second drawing");
+  EXPECT_EQ(ReadAll(work + "/root/image/imgnew/added.png"), "new in the second drawing");
+  EXPECT_EQ(ReadAll(work + "/root/movie.png"), "movie, second drawing");
+  for (const char* f : own) {
+    EXPECT_EQ(ReadAll(work + "/" + f), std::string("the designer's ") + f) << f;
+  }
+  for (const char* left : {"image.new", "image.old", "movie.png.new", ".theme-stamp.new"}) {
+    EXPECT_FALSE(fs::exists(work + "/root/" + left)) << left;
+  }
 }
 
 TEST(Prepare, RefusesAMissingArgument) {

@@ -1,6 +1,7 @@
 // TOVI Theme Studio
 // skintool: the designer's command line in a studio working directory: check a skin, list,
-// unpack and pack packages, photograph every screen, record a screen switch.
+// unpack and pack packages, photograph every screen, record a screen switch, choose the skin in
+// use.
 // Exit status: 0 done, 1 failed (or errors found by check), 2 a wrong command line.
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "browse/dirlist.h"
 #include "contactsheet.h"
 #include "core/config.h"
+#include "core/mainmenuapp.h"
 #include "headlessstudio.h"
 #include "screenshots.h"
 #include "skin/skincheck.h"
@@ -152,6 +155,41 @@ int Frames(const std::string& skin, const std::string& fromText, const std::stri
   return 0;
 }
 
+// Puts the skin in use as the system settings screen does: only a skin it offers (a folder or a
+// package in skin/), every setting written back to root/common.ini.
+int Use(const std::string& skin) {
+  const std::string name = CHeadlessStudio::SkinName(skin);
+  if (!name.empty()) {
+    CDirList dirList;
+    SDirInfomation listing;
+    dirList.GetDirInfo(&listing, "./skin", SELECT_SKIN);
+    bool found = false;
+    std::string names;
+    for (int i = 0; i < listing.count; ++i) {
+      found = found || listing.entries[i].name == name;
+      names += (names.empty() ? "" : ", ") + listing.entries[i].name;
+    }
+    dirList.DeleteDirInfo(&listing);
+    if (!found) {
+      return Fail("use", "no skin \"" + skin + "\" in skin/ of the working directory; " +
+                             (names.empty() ? "there is none" : "the skins there: " + names) +
+                             " (or - for the default theme)");
+    }
+  }
+  SConfig& config = theApp.config;
+  config.skinUse = !name.empty();
+  config.skinName = name;
+  // A package that cannot be read is refused before anything is written.
+  theApp.SkinLoad();
+  if (config.skinUse != !name.empty()) {
+    return Fail("use", SkinPath(name) +
+                           ": the package cannot be read (skintool check names what is wrong)");
+  }
+  if (!theApp.ApplyConfig(true)) return Fail("use", "root/common.ini cannot be written");
+  std::printf("skin in use: %s\n", name.empty() ? "the default theme" : name.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -188,6 +226,11 @@ int main(int argc, char* argv[]) {
       ->required();
   frames->add_option("DIR", folder, "Where the frames go, 00.png onwards")->required();
   frames->add_flag("--reverse", reverse, "The backward switch, as leaving a screen plays it");
+  CLI::App* use = app.add_subcommand(
+      "use",
+      "Choose the skin in use, written to root/common.ini as the system settings screen does");
+  use->add_option("SKIN", skin, "A folder or a .vqs package under skin/; - for the default theme")
+      ->required();
 
   try {
     app.parse(argc, argv);
@@ -212,6 +255,8 @@ int main(int argc, char* argv[]) {
     status = Shots(skin, folder);
   } else if (*frames) {
     status = Frames(skin, from, to, effect, folder, reverse);
+  } else if (*use) {
+    status = Use(skin);
   }
   std::fflush(stdout);
   CHeadlessStudio::Leave();

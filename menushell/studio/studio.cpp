@@ -1,0 +1,5 @@
+// TOVI Theme Studio
+// CStudio: the one studio object.
+#include "studio/studio.h"
+
+CStudio theStudio;
