@@ -111,6 +111,7 @@ void CMainMenuApp::SDL_Exitialize(int clock) {
     bootThread = nullptr;
   }
   for (SurfacePtr& surface : swapSurface) surface.reset();
+  studioOverlay.Free();
   std::printf("SDL Quit...\n");
   SDL_Quit();
   // SDL_Quit closed every joystick and the window.
