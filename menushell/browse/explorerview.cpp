@@ -79,7 +79,7 @@ void CExplorerView::OnDraw(SDL_Surface* screen) {
   SDL_Rect at = {static_cast<Sint16>((kScreenWidth - overlay->w) / 2),
                  static_cast<Sint16>((kScreenHeight - overlay->h) / 2), 0, 0};
   SDL_BlitSurface(overlay.get(), nullptr, screen, &at);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CExplorerView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

@@ -31,7 +31,7 @@ void CListCtrl::OnDraw(SDL_Surface* screen, SDL_Surface* body, SViewInfomation v
   } else {
     OnDrawSub(screen, body, view, info);
   }
-  if (update) SDL_UpdateRect(screen, 0, 0, 0, 0);
+  if (update) theApp.studioOverlay.Present(screen);
 }
 
 void CListCtrl::DrawFrame(SDL_Surface* screen, SDL_Surface* body) {

@@ -15,6 +15,8 @@ class CClock {
   static void Wait(uint32_t ms);
   // Replaces the time source; null restores SDL's.
   static void SetSource(TicksFn ticks, WaitFn wait);
+  // True once `now` has reached `due`; tick counts wrap after 49 days.
+  static bool Reached(uint32_t now, uint32_t due) { return static_cast<int32_t>(now - due) >= 0; }
 
  private:
   static TicksFn ticks_;

@@ -31,6 +31,9 @@ void SendToNullDevice(FILE* stream) {
 CMainMenuApp::CMainMenuApp() {
   std::memset(axisState, BTN_NONE, sizeof(axisState));
   ReadConfig();
+  // The outlines reach the window as a layer of the overlay, which skips them while they are off.
+  studioOverlay.AddLayer([this](SDL_Surface* frame) { elementOutlines.Draw(frame); },
+                         [this] { return elementOutlines.on(); });
 }
 
 CMainMenuApp::~CMainMenuApp() {
@@ -114,6 +117,7 @@ void CMainMenuApp::SDL_Exitialize(int clock) {
     bootThread = nullptr;
   }
   for (SurfacePtr& surface : swapSurface) surface.reset();
+  studioOverlay.Free();
   std::printf("SDL Quit...\n");
   SDL_Quit();
   // SDL_Quit closed every joystick and the window.

@@ -18,6 +18,7 @@
 #include "photo/photoviewer.h"
 #include "skin/skinengine.h"
 #include "studio/elementoutlines.h"
+#include "studio/studiooverlay.h"
 
 // Sound effect numbers.
 enum SoundType {
@@ -83,8 +84,9 @@ class CMainMenuApp {
   // Skin: the operations of the skin engine `skin`.
   void SkinLoad();
   void SkinReload();
-  // Shows the "skinexport" notice, then exports the folder skin in use as a package.
-  bool SkinExport();
+  // Shows the "skinexport" notice, then exports the folder skin in use as a package; `result`,
+  // when given, says what happened.
+  bool SkinExport(SExportResult* result = nullptr);
   // A new picture the caller frees, from the skin in use or the defaults; null when none. The
   // title says how it is finished: null, as decoded; "", flattened onto a 320 x 240 canvas of 24
   // bits per pixel (dithered when on); any other text, a full-screen background with the screen's
@@ -97,6 +99,8 @@ class CMainMenuApp {
   SKIN_ITEM& SkinItem(const char* category, const char* name);
 
   SDL_Surface* screen = nullptr;
+  // Every frame reaches the window through it, with the designer's panels laid over it.
+  CStudioOverlay studioOverlay;
   SDL_Joystick* joystick = nullptr;
   int buttonReleased = 1;
   uint8_t axisState[32];

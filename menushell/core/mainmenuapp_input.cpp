@@ -39,9 +39,6 @@ int AxisZone(Sint16 value) {
   return 1;
 }
 
-// True once `now` has reached `due`; tick counts wrap after 49 days.
-bool Reached(uint32_t now, uint32_t due) { return static_cast<int32_t>(now - due) >= 0; }
-
 uint8_t MapJoystickButton(uint8_t button) {
   return button < sizeof(joystickButtonMap) ? joystickButtonMap[button] : button;
 }
@@ -106,7 +103,7 @@ bool CMainMenuApp::MsgTurn() {
     CheckRepeat();
   }
   if (timerInterval != 0) CheckTimer();
-  if (elementOutlines.on()) elementOutlines.PresentIfChanged(screen);
+  studioOverlay.Tick();
   return quit;
 }
 
@@ -146,7 +143,7 @@ void CMainMenuApp::HandleAxis(const SDL_JoyAxisEvent& axis) {
 }
 
 void CMainMenuApp::CheckRepeat() {
-  if (!Reached(CClock::Ticks(), nextRepeat)) return;
+  if (!CClock::Reached(CClock::Ticks(), nextRepeat)) return;
   bool repeats = false;
   switch (heldButton) {
     case BTN_UP:
@@ -172,11 +169,11 @@ void CMainMenuApp::CheckRepeat() {
 
 void CMainMenuApp::CheckTimer() {
   const uint32_t before = CClock::Ticks();
-  if (!Reached(before, timerDue)) return;
+  if (!CClock::Reached(before, timerDue)) return;
   currentView->OnTimerProc(screen);
   timerDue += timerInterval;
   // Missed ticks are dropped rather than delivered in a burst.
-  if (!Reached(timerDue, before)) timerDue = CClock::Ticks() + timerInterval;
+  if (!CClock::Reached(timerDue, before)) timerDue = CClock::Ticks() + timerInterval;
 }
 
 int CMainMenuApp::AddTimer(unsigned interval) {

@@ -34,7 +34,7 @@ void Copy(SDL_Surface* from, int x, int width, SDL_Surface* to, int to_x) {
 }
 
 void Show(SDL_Surface* screen, uint32_t wait) {
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
   CClock::Wait(wait);
 }
 
@@ -134,6 +134,6 @@ void CMainMenuApp::SwapScreen() {
       break;
   }
   SDL_BlitSurface(after, nullptr, screen, nullptr);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  studioOverlay.Present(screen);
   swapReverse = false;
 }

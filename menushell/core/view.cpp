@@ -7,6 +7,8 @@
 #include "core/clock.h"
 #include "core/mainmenuapp.h"
 #include "core/surface.h"
+#include "skin/skinexport.h"
+#include "studio/skinreport.h"
 
 const SKeyMap keymap[] = {
     {SDLK_UP, BTN_UP},         {SDLK_i, BTN_UP},
@@ -82,18 +84,31 @@ void CView::OnKeyDown(SDL_Surface* screen, SDLKey key) {
   uint8_t code;
   if (!LookupKey(key, &code)) return;
   switch (code) {
-    case KEY_CMD_RELOAD:
+    case KEY_CMD_RELOAD: {
+      // The last message is about the skin as it was.
+      theApp.studioOverlay.CloseMessage();
       theApp.SkinLoad();
       OnRefresh(screen);
+      CSkinReport report;
+      report.Run(theApp.config);
+      theApp.studioOverlay.ShowMessage(report.Message());
       break;
+    }
     case KEY_CMD_END:
       std::exit(0);
-    case KEY_CMD_EXPORT:
+    case KEY_CMD_EXPORT: {
+      theApp.studioOverlay.CloseMessage();
       theApp.SkinLoad();
       OnRefresh(screen);
-      if (!theApp.SkinExport()) ShowExportError();
+      CSkinReport report;
+      report.Run(theApp.config);
+      SExportResult result;
+      // The refusal picture tells of a refusal only: a write that failed is told in words.
+      if (!theApp.SkinExport(&result) && result.Refused()) ShowExportError();
       OnRefresh(screen);
+      theApp.studioOverlay.ShowMessage(report.Message(&result));
       break;
+    }
     default:
       OnJoystickDown(screen, code);
       break;

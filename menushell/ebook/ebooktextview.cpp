@@ -90,7 +90,7 @@ void CEBookTextView::OnDraw(SDL_Surface* screen) {
     y += engine.getSetting(SETTING_PITCH);
   }
   if (statusLine) ShowStatusLine(screen);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CEBookTextView::SetPos(SDL_Surface*, int x, int y) {

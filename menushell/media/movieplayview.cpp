@@ -104,7 +104,7 @@ void CMoviePlayView::OnDraw(SDL_Surface* screen) {
       BlitAt(menuIcons.get(), &icon, screen, menupos[i], kMenuTop);
     }
   }
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CMoviePlayView::actionMenu(SDL_Surface*) {}

@@ -205,7 +205,7 @@ void CMusicPlayView::OnDraw(SDL_Surface* screen) {
   DrawMenu(screen);
   // Again, so that the time and the bar lie over the frames.
   drawPlayStatus(screen);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CMusicPlayView::actionMenu(SDL_Surface* screen) {

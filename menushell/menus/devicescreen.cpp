@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/mainmenuapp.h"
+
 void FormatSerial(const unsigned char* serial, char* text) {
   char* out = text;
   auto copy = [&out, serial](int from, int count) {
@@ -44,5 +46,6 @@ void CopyArea(SDL_Surface* from, SDL_Surface* screen, int x, int y, int w, int h
 void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
   const int left = std::max(x, 0), top = std::max(y, 0);
   const int right = std::min(x + w, screen->w), bottom = std::min(y + h, screen->h);
-  if (right > left && bottom > top) SDL_UpdateRect(screen, left, top, right - left, bottom - top);
+  if (right > left && bottom > top)
+    theApp.studioOverlay.PresentRect(screen, left, top, right - left, bottom - top);
 }

@@ -12,7 +12,8 @@ namespace {
 void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
   const int left = std::max(x, 0), top = std::max(y, 0);
   const int right = std::min(x + w, screen->w), bottom = std::min(y + h, screen->h);
-  if (right > left && bottom > top) SDL_UpdateRect(screen, left, top, right - left, bottom - top);
+  if (right > left && bottom > top)
+    theApp.studioOverlay.PresentRect(screen, left, top, right - left, bottom - top);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
   const bool full = redrawMark == -1;
   if (full && body != nullptr) SDL_BlitSurface(body.get(), nullptr, screen, nullptr);
   if (button == nullptr) {
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    theApp.studioOverlay.Present(screen);
     return false;
   }
   if (redrawMark != cursor) {
@@ -81,7 +82,7 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
     SDL_BlitSurface(button.get(), &cell, screen, &at);
     if (!full) UpdateClipped(screen, x, y, w, h);
   }
-  if (full) SDL_UpdateRect(screen, 0, 0, 0, 0);
+  if (full) theApp.studioOverlay.Present(screen);
   return true;
 }
 

@@ -94,14 +94,14 @@ void CInfomationView::OnDraw(SDL_Surface* screen) {
   for (int i = 0; i < 6; ++i) {
     print(i == 0 ? kNoticeTextX : kNoticeX, kNoticeY + kNoticePitch * i, noticeList[i]);
   }
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 
   unsigned char serial[kSerialLength];
   theApp.ReadSerial(serial);
   char text[kSerialTextSize];
   FormatSerial(serial, text);
   print(kValueX, 100, text);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CInfomationView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

@@ -111,7 +111,7 @@ void CLCDView::OnDraw(SDL_Surface* screen) {
   if (drawn) {
     UpdateClipped(screen, 0, markY, kScreenWidth, markH);
   } else {
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    theApp.studioOverlay.Present(screen);
     drawn = true;
   }
 }

@@ -253,7 +253,7 @@ void CSystemView::OnDraw(SDL_Surface* screen) {
     if (top > 0) Cell(arrow.get(), 0, 0, w, h, screen, kArrowRight - w, kFirstLineY);
     if (!ended) Cell(arrow.get(), w, 0, w, h, screen, kArrowRight - w, kDownArrowY);
   }
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CSystemView::OnPrintSetting(SDL_Surface* screen, int x, int y, int type, uint32_t value,
@@ -528,7 +528,7 @@ bool CSystemView::Save(SDL_Surface* screen) {
                      static_cast<Sint16>(FloorHalf(kScreenHeight - notice->h)), 0, 0};
       SDL_BlitSurface(notice.get(), nullptr, screen, &at);
     }
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    theApp.studioOverlay.Present(screen);
     CClock::Wait(kFormatWait);
   }
 

@@ -99,19 +99,19 @@ void CTestModeView::OnDraw(SDL_Surface* screen) {
     case PAGE_SERIAL: {
       SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
       prompt(0);
-      SDL_UpdateRect(screen, 0, 0, 0, 0);
+      theApp.studioOverlay.Present(screen);
       unsigned char serial[kSerialLength];
       theApp.ReadSerial(serial);
       char text[kSerialTextSize];
       FormatSerial(serial, text);
       theApp.OnPrintMessage(screen, 20, 60, text, 0, 0, 0);
-      SDL_UpdateRect(screen, 0, 0, 0, 0);
+      theApp.studioOverlay.Present(screen);
       break;
     }
     case PAGE_BUTTONS_FULL:
       BlitAt(body_.get(), nullptr, screen, 0, 0);
       DrawButtons(screen, true);
-      SDL_UpdateRect(screen, 0, 0, 0, 0);
+      theApp.studioOverlay.Present(screen);
       page = PAGE_BUTTONS;
       break;
     case PAGE_BUTTONS:
@@ -122,7 +122,7 @@ void CTestModeView::OnDraw(SDL_Surface* screen) {
       SDL_FillRect(screen, nullptr,
                    SDL_MapRGB(screen->format, colour.red, colour.green, colour.blue));
       prompt(colour.text);
-      SDL_UpdateRect(screen, 0, 0, 0, 0);
+      theApp.studioOverlay.Present(screen);
       break;
     }
   }

@@ -17,7 +17,7 @@ void CUpdateView::OnDraw(SDL_Surface* screen) {
     BlitAt(picture_.get(), nullptr, screen, (screen->w - picture_->w) / 2,
            (screen->h - picture_->h) / 2);
   }
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CUpdateView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

@@ -38,7 +38,7 @@ void CUSBView::OnDraw(SDL_Surface* screen) {
   } else {
     list.OnDraw(screen, body_.get(), view, &roots_, false);
   }
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CUSBView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

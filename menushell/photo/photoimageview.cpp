@@ -61,7 +61,7 @@ void CPhotoImageView::OnTimerProc(SDL_Surface* screen) {
 void CPhotoImageView::OnDraw(SDL_Surface* screen) {
   theApp.photoViewer.Draw(screen);
   if (menuOpen) DrawMenu(screen);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CPhotoImageView::DrawMenu(SDL_Surface* screen) {

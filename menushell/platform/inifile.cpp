@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/atomicfile.h"
+
 namespace {
 
 const char kBom[] = "\xEF\xBB\xBF";
@@ -47,71 +49,6 @@ std::string OneLine(const char* s) {
   for (char& c : out)
     if (c == '\r' || c == '\n') c = ' ';
   return out;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Created with O_EXCL and mode 0666 rather than mkstemp's 0600, so that a new settings file gets
-// the user's umask like any other file the program creates.
-int CreateTemporary(const std::string& target, std::string& name) {
-  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) * 2654435761ULL ^
-                              (static_cast<unsigned long long>(getpid()) << 20) ^ ++counter;
-    name = target + ".";
-    for (int i = 0; i < 6; ++i) {
-      name += digits[seed % 36];
-      seed /= 36;
-    }
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// The file a path finally names, following symbolic links (also to a file not made yet), so a
-// save replaces the linked file and keeps the link. False for a loop of links.
-bool FinalTarget(const std::string& path, std::string* target) {
-  *target = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat status;
-    if (lstat(target->c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
-    std::string link(static_cast<size_t>(status.st_size > 0 ? status.st_size : PATH_MAX) + 1, '\0');
-    const ssize_t length = readlink(target->c_str(), link.data(), link.size());
-    if (length < 0 || static_cast<size_t>(length) >= link.size()) return false;
-    link.resize(static_cast<size_t>(length));
-    const size_t slash = target->rfind('/');
-    if (link[0] != '/' && slash != std::string::npos) link = target->substr(0, slash + 1) + link;
-    *target = link;
-  }
-  return false;
-}
-
-// Makes the rename itself survive a power cut; failure only costs that durability.
-void SyncFolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    fsync(fd);
-    close(fd);
-  }
 }
 
 }  // namespace
@@ -368,32 +305,7 @@ void CIniFile::WriteText(const char* section, const char* key, const char* value
 bool CIniFile::Commit() {
   if (!dirty_) return true;
   if (path_.empty() || !writable_) return false;
-  std::string target;
-  if (!FinalTarget(path_, &target)) return false;
-
-  struct stat old;
-  const bool exists = stat(target.c_str(), &old) == 0;
-  // Replacing the file by a rename would ignore that it was made read-only.
-  if (exists &&
-      (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) {
-    return false;
-  }
-
-  std::string temporary;
-  int fd = CreateTemporary(target, temporary);
-  if (fd < 0) return false;
-
-  bool ok = true;
-  if (exists) ok = fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, Serialise());
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolderOf(target);
+  if (!ReplaceFile(path_, Serialise())) return false;
   dirty_ = false;
   return true;
 }

@@ -53,7 +53,7 @@ void CCreditsView::OnDraw(SDL_Surface* screen) {
     print(15, y, line);
     y += kLineHeight;
   }
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  theApp.studioOverlay.Present(screen);
 }
 
 void CCreditsView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

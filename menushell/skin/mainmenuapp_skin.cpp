@@ -1,16 +1,17 @@
 // TOVI Theme Studio
 // CMainMenuApp: the skin operations every screen calls, handed to the skin engine.
 #include "core/mainmenuapp.h"
+#include "skin/skinexport.h"
 
 void CMainMenuApp::SkinLoad() { skin.Load(); }
 
 void CMainMenuApp::SkinReload() { skin.Reload(); }
 
-bool CMainMenuApp::SkinExport() {
+bool CMainMenuApp::SkinExport(SExportResult* result) {
   if (const SurfacePtr notice = skin.LoadPicture("common", "skinexport")) {
     if (screen != nullptr) ShowCentred(notice.get());
   }
-  return skin.Export();
+  return skin.Export("", result);
 }
 
 SDL_Surface* CMainMenuApp::LoadImage(const char* category, const char* name, const char* title) {
@@ -41,5 +42,5 @@ void CMainMenuApp::ShowCentred(SDL_Surface* picture) {
   SDL_Rect at = {static_cast<Sint16>(FloorHalf(kScreenWidth - picture->w)),
                  static_cast<Sint16>(FloorHalf(kScreenHeight - picture->h)), 0, 0};
   SDL_BlitSurface(picture, nullptr, screen, &at);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  studioOverlay.Present(screen);
 }

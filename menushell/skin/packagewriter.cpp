@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "skin/skinpackage.h"
@@ -22,10 +23,14 @@ mode_t CurrentUmask() {
 CPackageWriter::CPackageWriter(const std::string& target) : target_(target) {
   temp_ = target + ".XXXXXX";
   const int fd = mkstemp(temp_.data());
-  if (fd < 0) return;
+  if (fd < 0) {
+    Fail();
+    return;
+  }
   fchmod(fd, 0644 & ~CurrentUmask());
   file_ = fdopen(fd, "wb");
   if (file_ == nullptr) {
+    Fail();
     close(fd);
     unlink(temp_.c_str());
   }
@@ -67,11 +72,11 @@ void CPackageWriter::Finish(uint32_t count, uint32_t indexEnd) {
 }
 
 void CPackageWriter::Write(const void* data, size_t size) {
-  if (size > 0 && std::fwrite(data, 1, size, file_) != size) ok_ = false;
+  if (size > 0 && std::fwrite(data, 1, size, file_) != size) Fail();
 }
 
 void CPackageWriter::Seek(long at) {
-  if (std::fseek(file_, at, SEEK_SET) != 0) ok_ = false;
+  if (std::fseek(file_, at, SEEK_SET) != 0) Fail();
 }
 
 void CPackageWriter::Word(uint32_t value) {
@@ -87,12 +92,20 @@ void CPackageWriter::Text(const char* text) {
   Write(zeros, 4 - length % 4);
 }
 
+void CPackageWriter::Fail() {
+  if (ok_) error_ = errno != 0 ? errno : EIO;
+  ok_ = false;
+}
+
 bool CPackageWriter::Commit() {
   FILE* file = file_;
   file_ = nullptr;
-  bool written = ok_ && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temp_.c_str(), target_.c_str()) == 0) return true;
+  if (file == nullptr) return false;
+  errno = 0;
+  if (ok_ && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) Fail();
+  if (std::fclose(file) != 0) Fail();
+  if (ok_ && std::rename(temp_.c_str(), target_.c_str()) != 0) Fail();
+  if (ok_) return true;
   unlink(temp_.c_str());
   return false;
 }

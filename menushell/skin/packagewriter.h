@@ -16,6 +16,8 @@ class CPackageWriter {
   CPackageWriter& operator=(const CPackageWriter&) = delete;
 
   bool Opened() const { return file_ != nullptr; }
+  // The errno of the first step that failed, 0 while none did.
+  int Error() const { return error_; }
   FILE* file() { return file_; }
 
   // Magic and version, with the entry count and the index end still 0: a package cut short
@@ -38,6 +40,8 @@ class CPackageWriter {
 
  private:
   void Word(uint32_t value);
+  // Marks the package as failed, keeping the reason of the first failure.
+  void Fail();
   // A text field: the text, then 1 to 4 zero bytes up to a multiple of 4.
   void Text(const char* text);
 
@@ -45,4 +49,5 @@ class CPackageWriter {
   std::string temp_;
   FILE* file_ = nullptr;
   bool ok_ = true;
+  int error_ = 0;
 };

@@ -43,11 +43,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// Paths as a designer types them: without the "./" every path of the engine starts with.
-std::string Shown(const std::string& path) {
-  return path.compare(0, 2, "./") == 0 ? path.substr(2) : path;
-}
-
 std::string Key(const char* category, const char* name) {
   return std::string(category) + "/" + name;
 }
@@ -185,7 +180,7 @@ void CSkinCheck::Run(const std::string& name) {
       ReportMissingSkin(name);
       return;
     }
-    path_ = Shown(path);
+    path_ = ShownPath(path);
     package_ = !IsFolder(path);
     // The frame counts exactly as a load reads them.
     SConfig config;
@@ -202,8 +197,8 @@ void CSkinCheck::Run(const std::string& name) {
       for (const char* config : configList) {
         const std::string file = SkinConfigPath(name, config);
         if (!IsRegularFile(file)) continue;
-        used_.insert(Shown(file));
-        CheckIni(config, Shown(file), ReadWhole(file));
+        used_.insert(ShownPath(file));
+        CheckIni(config, ShownPath(file), ReadWhole(file));
       }
     }
   }
@@ -242,13 +237,13 @@ void CSkinCheck::ReportMissingSkin(const std::string& name) {
   std::string reason = "no such skin under skin/: the studio shows the default theme";
   std::vector<std::string> names;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(Shown(SkinPath("")), error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(ShownPath(SkinPath("")), error)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
   const std::string meant = Closest(name, names);
   if (!meant.empty()) reason += " (did you mean " + meant + "?)";
-  Error(Shown(SkinPath(name)), "", reason);
+  Error(ShownPath(SkinPath(name)), "", reason);
 }
 
 bool CSkinCheck::ReadPackage() {
@@ -466,20 +461,20 @@ void CSkinCheck::CheckPicture(const ThemeItem& item) {
     for (const char* extension : pictureExtensionList) {
       const std::string file = SkinPicturePath(name_, item.category, item.name, extension);
       if (!IsRegularFile(file)) continue;
-      used_.insert(Shown(file));
+      used_.insert(ShownPath(file));
       if (have) {
         Warn(
-            Shown(file), key,
+            ShownPath(file), key,
             "is hidden by " + found.file +
                 ", which the studio tries first (gif, png, jpg, jpeg, bmp, pcx): keep one of them");
         continue;
       }
       std::string problem;
       if (const SurfacePtr picture = LoadPictureFile(file, &problem)) {
-        found = {Shown(file), picture->w, picture->h};
+        found = {ShownPath(file), picture->w, picture->h};
         have = true;
       } else {
-        broken.emplace_back(Shown(file), "does not decode (" + problem + ")");
+        broken.emplace_back(ShownPath(file), "does not decode (" + problem + ")");
       }
     }
   }
@@ -498,7 +493,7 @@ void CSkinCheck::CheckPicture(const ThemeItem& item) {
     source.source = SSkinItemSource::Source::Skin;
     source.file = fallback.file;
   } else if (const SurfacePtr picture = LoadDefaultPicture(item.category, item.name)) {
-    fallback = {Shown(DefaultPicturePath(item.category, item.name)), picture->w, picture->h};
+    fallback = {ShownPath(DefaultPicturePath(item.category, item.name)), picture->w, picture->h};
     fallbackDefault = true;
     source.source = SSkinItemSource::Source::Default;
     source.file = fallback.file;
@@ -528,7 +523,7 @@ void CSkinCheck::CheckPicture(const ThemeItem& item) {
   }
   if (!broken.empty()) return;
   if (fallback.file.empty()) {
-    Error(Shown(DefaultPicturePath(item.category, item.name)), key,
+    Error(ShownPath(DefaultPicturePath(item.category, item.name)), key,
           "missing: neither the skin nor the default theme has this picture, so the screens "
           "show nothing in its place");
     return;
@@ -538,7 +533,8 @@ void CSkinCheck::CheckPicture(const ThemeItem& item) {
   if (problems.empty()) return;
   if (FramesOf(item) > 1 &&
       tovitheme::CheckPicture(item, fallback.width, fallback.height).empty()) {
-    const std::string ini = package_ ? path_ + " (skin.ini)" : Shown(SkinConfigPath(name_, "skin"));
+    const std::string ini =
+        package_ ? path_ + " (skin.ini)" : ShownPath(SkinConfigPath(name_, "skin"));
     Error(ini, key,
           "asks for " + Number(FramesOf(item)) + " frames, but the skin has no picture of " + key +
               " and the default sheet has 1: " + Join(problems) + "; add img" + item.category +
@@ -587,7 +583,7 @@ void CSkinCheck::CheckUnusedFiles() {
   }
   std::sort(files.begin(), files.end());
   for (const std::string& path : files) {
-    if (used_.count(Shown(path)) > 0) continue;
+    if (used_.count(ShownPath(path)) > 0) continue;
     const std::string relative = path.substr(folder.size() + 1);
     std::string reason = "no screen uses this file";
     const std::string meant = Closest(relative, candidates);
@@ -596,7 +592,7 @@ void CSkinCheck::CheckUnusedFiles() {
     } else if (!meant.empty()) {
       reason += " (did you mean " + meant + "?)";
     }
-    Warn(Shown(path), "", reason);
+    Warn(ShownPath(path), "", reason);
   }
 }
 

@@ -260,4 +260,6 @@ void CSkinEngine::FontColor(const char* category, const char* name, int* red, in
   *blue = color & 0xFF;
 }
 
-bool CSkinEngine::Export(const std::string& target) { return CSkinExport(this).Run(target); }
+bool CSkinEngine::Export(const std::string& target, SExportResult* result) {
+  return CSkinExport(this).Run(target, result);
+}

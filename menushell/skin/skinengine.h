@@ -18,6 +18,8 @@
 #include "core/surface.h"
 #include "skin/skincatalog.h"
 
+struct SExportResult;
+
 // Animation values of one icon menu, as a skin sets them.
 struct SMenuAnimation {
   int maxFrames = 0;  // greatest frame count of the eight icons
@@ -64,7 +66,8 @@ class CSkinEngine {
   void Reload();
   // Writes the folder skin in use as "<name>.vqs" beside it, or as `target` when one is given;
   // false when refused or not written whole, an existing package then being left as it was.
-  bool Export(const std::string& target = "");
+  // `result`, when given, says which.
+  bool Export(const std::string& target = "", SExportResult* result = nullptr);
 
   // A new picture of the item from the skin in use or the defaults, finished as asked; null when
   // there is none. `title` (UTF-8, not empty) is drawn when only the common background is found.

@@ -73,24 +73,42 @@ bool IsFlattened(const char* name) {
 
 }  // namespace
 
-bool CSkinExport::Run(const std::string& target) {
-  const std::string path = target.empty() ? SkinExportPath(engine_->config().skinName) : target;
-  if (Refused(path)) return false;
-  CPackageWriter package(path);
-  if (!package.Opened()) return false;
-  package.WriteHeader();
-  const uint32_t count = WriteIndex(&package);
-  const long indexEnd = package.Tell();
-  WriteData(&package);
-  package.Finish(count, static_cast<uint32_t>(indexEnd));
-  return package.Commit();
+bool CSkinExport::Run(const std::string& target, SExportResult* result) {
+  SExportResult local;
+  SExportResult& done = result != nullptr ? *result : local;
+  done = SExportResult();
+  done.path = target.empty() ? SkinExportPath(engine_->config().skinName) : target;
+  done.outcome = Refusal(done.path);
+  if (done.outcome != SExportResult::Outcome::Written) return false;
+  done.keptOld = PathExists(done.path);
+  CPackageWriter package(done.path);
+  bool written = package.Opened();
+  if (written) {
+    package.WriteHeader();
+    const uint32_t count = WriteIndex(&package);
+    const long indexEnd = package.Tell();
+    WriteData(&package);
+    package.Finish(count, static_cast<uint32_t>(indexEnd));
+    written = package.Commit();
+  }
+  if (!written) {
+    done.outcome = SExportResult::Outcome::WriteFailed;
+    done.error = package.Error();
+    return false;
+  }
+  done.keptOld = false;
+  struct stat status;
+  if (stat(done.path.c_str(), &status) == 0) done.size = static_cast<long long>(status.st_size);
+  return true;
 }
 
-bool CSkinExport::Refused(const std::string& target) const {
+SExportResult::Outcome CSkinExport::Refusal(const std::string& target) const {
+  using Outcome = SExportResult::Outcome;
   const SConfig& config = engine_->config();
-  if (!config.skinUse) return true;
+  if (!config.skinUse) return Outcome::NoSkin;
   const std::string folder = SkinPath(config.skinName);
-  return (PathExists(folder) && !IsFolder(folder)) || IsFolder(target);
+  if (PathExists(folder) && !IsFolder(folder)) return Outcome::SkinIsPackage;
+  return IsFolder(target) ? Outcome::FolderAtTarget : Outcome::Written;
 }
 
 uint32_t CSkinExport::WriteIndex(CPackageWriter* package) {

@@ -10,18 +10,41 @@
 
 class CPackageWriter;
 
+// What an export did, for a designer to read.
+struct SExportResult {
+  enum class Outcome {
+    Written,         // the package is in place, `size` bytes
+    NoSkin,          // refused: no skin in use
+    SkinIsPackage,   // refused: the skin in use is a package already
+    FolderAtTarget,  // refused: a folder stands where the package would go
+    WriteFailed,     // the package could not be written whole; `error` is the errno
+  };
+  Outcome outcome = Outcome::NoSkin;
+  std::string path;  // the package, as the export names it ("./skin/Blue.vqs")
+  long long size = 0;
+  int error = 0;
+  // True when an older package stood at `path` before a failed write: it is still there whole.
+  bool keptOld = false;
+
+  bool Refused() const {
+    return outcome == Outcome::NoSkin || outcome == Outcome::SkinIsPackage ||
+           outcome == Outcome::FolderAtTarget;
+  }
+};
+
 class CSkinExport {
  public:
   explicit CSkinExport(CSkinEngine* engine) : engine_(engine) {}
 
   // Writes "<skin>.vqs" beside the folder skin in use, or `target` when one is given; false when
-  // refused or not written whole. The item table keeps each packed item's index entry and file
-  // until the next load.
-  bool Run(const std::string& target = "");
+  // refused or not written whole, with what happened in `result` when given. The item table keeps
+  // each packed item's index entry and file until the next load.
+  bool Run(const std::string& target = "", SExportResult* result = nullptr);
 
  private:
-  // No skin in use, the skin in use is a package already, or a folder stands at `target`.
-  bool Refused(const std::string& target) const;
+  // No skin in use, the skin in use is a package already, or a folder stands at `target`;
+  // Written when none of these holds.
+  SExportResult::Outcome Refusal(const std::string& target) const;
   // One index entry per catalogue row the skin has a file of its own for; returns their number.
   uint32_t WriteIndex(CPackageWriter* package);
   // The file to pack for a catalogue row: the first picture that decodes unless it equals the

@@ -51,6 +51,10 @@ SurfacePtr LoadDefaultPicture(const char* category, const char* name) {
   return LoadPictureFile(DefaultPicturePath(category, name));
 }
 
+std::string ShownPath(const std::string& path) {
+  return path.compare(0, 2, "./") == 0 ? path.substr(2) : path;
+}
+
 bool PathExists(const std::string& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0;

@@ -32,6 +32,9 @@ SurfacePtr LoadSkinPicture(const std::string& skin, const char* category, const 
 // The decoded default picture of the item; null when there is none.
 SurfacePtr LoadDefaultPicture(const char* category, const char* name);
 
+// A path as a designer types it: without the "./" every path of the engine starts with.
+std::string ShownPath(const std::string& path);
+
 bool PathExists(const std::string& path);
 bool IsFolder(const std::string& path);
 bool IsRegularFile(const std::string& path);

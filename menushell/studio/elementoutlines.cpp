@@ -121,7 +121,6 @@ void CElementOutlines::SetOn(bool on, SDL_Surface* screen) {
   notes_.clear();
   on_ = on;
   screen_ = on ? screen : nullptr;
-  changed_ = on;
 }
 
 std::vector<CElementOutlines::SOutline> CElementOutlines::Outlines() const {
@@ -164,26 +163,6 @@ void CElementOutlines::Draw(SDL_Surface* frame) {
   }
 }
 
-void CElementOutlines::PresentIfChanged(SDL_Surface* screen) {
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    if (!on_ || !changed_ || screen == nullptr) return;
-    changed_ = false;
-  }
-  const CSuspend quiet;
-  const size_t bytes = static_cast<size_t>(screen->pitch) * screen->h;
-  std::vector<uint8_t> kept(bytes);
-  if (SDL_MUSTLOCK(screen)) SDL_LockSurface(screen);
-  std::memcpy(kept.data(), screen->pixels, bytes);
-  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-  Draw(screen);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
-  // The screens go on drawing into what they drew, never into the outlines.
-  if (SDL_MUSTLOCK(screen)) SDL_LockSurface(screen);
-  std::memcpy(screen->pixels, kept.data(), bytes);
-  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-}
-
 bool CElementOutlines::Recording() { return active_.load() != nullptr && !suspended; }
 
 void CElementOutlines::LabelPicture(SDL_Surface* picture, const char* category, const char* name) {
@@ -207,7 +186,6 @@ void CElementOutlines::NoteText(SDL_Surface* surface, int x, int y, int w, int h
   std::lock_guard<std::mutex> guard(self->lock_);
   if (!self->on_) return;
   self->Add(&self->notes_[surface], painted, kText);
-  self->Touched(surface);
 }
 
 void CElementOutlines::NoteBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy,
@@ -239,7 +217,6 @@ void CElementOutlines::NoteBlit(SDL_Surface* source, SDL_Surface* target, int dx
     }
   }
   if (!named) self->Add(to, painted, kPicture);
-  self->Touched(target);
 }
 
 void CElementOutlines::NoteFill(SDL_Surface* target, const SDL_Rect& painted) {
@@ -249,7 +226,6 @@ void CElementOutlines::NoteFill(SDL_Surface* target, const SDL_Rect& painted) {
   if (!self->on_) return;
   const auto found = self->notes_.find(target);
   if (found != self->notes_.end()) self->Hide(&found->second, painted);
-  self->Touched(target);
 }
 
 void CElementOutlines::NoteFree(SDL_Surface* surface) {
@@ -287,10 +263,6 @@ void CElementOutlines::Hide(SSurfaceNotes* notes, const SDL_Rect& painted) {
   outlines.erase(std::remove_if(outlines.begin(), outlines.end(),
                                 [&](const SOutline& o) { return Contains(painted, o.rect); }),
                  outlines.end());
-}
-
-void CElementOutlines::Touched(SDL_Surface* target) {
-  if (target == screen_) changed_ = true;
 }
 
 // The SDL calls every screen makes, seen through the linker (--wrap): blits and fills go on as

@@ -54,9 +54,6 @@ class CElementOutlines {
   // Draws the screen's outlines, 1 pixel wide, and their labels onto `frame`, a frame about to be
   // shown; nothing of it is recorded.
   void Draw(SDL_Surface* frame);
-  // Shows the screen with its outlines drawn over it when something was drawn on the screen since
-  // the last call, then puts the screen's pixels back as they were.
-  void PresentIfChanged(SDL_Surface* screen);
 
   // The hooks. Each does nothing unless an instance records, so callers need no test of their own.
   // `picture`, just made from the skin item (category, name), carries that label.
@@ -98,12 +95,10 @@ class CElementOutlines {
 
   void Add(SSurfaceNotes* notes, const SDL_Rect& rect, const std::string& label);
   void Hide(SSurfaceNotes* notes, const SDL_Rect& painted);
-  void Touched(SDL_Surface* target);
 
   // Guards the notes: the photo loader thread blits and frees surfaces too.
   mutable std::mutex lock_;
   bool on_ = false;
-  bool changed_ = false;
   SDL_Surface* screen_ = nullptr;
   std::unordered_map<SDL_Surface*, SSurfaceNotes> notes_;
 };

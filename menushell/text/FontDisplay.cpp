@@ -57,6 +57,8 @@ int DrawGlyph(SDL_Surface* surface, int x, int y, uint16_t code, Uint32 value) {
   return width;
 }
 
+}  // namespace
+
 int GlyphWidth(uint16_t code) {
   uint16_t rows[12];
   int height = 0;
@@ -64,8 +66,6 @@ int GlyphWidth(uint16_t code) {
   GetFont(code, rows, &height, &width);
   return width;
 }
-
-}  // namespace
 
 void SetPixel(SDL_Surface* surface, int x, int y, uint8_t red, uint8_t green, uint8_t blue) {
   WritePixel(surface, x, y, SDL_MapRGB(surface->format, red, green, blue));

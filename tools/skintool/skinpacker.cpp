@@ -12,6 +12,7 @@
 
 #include "core/mainmenuapp.h"
 #include "skin/skincatalog.h"
+#include "skin/skinexport.h"
 #include "skin/skinfiles.h"
 #include "skin/skinpackage.h"
 
@@ -146,8 +147,10 @@ bool CSkinPacker::Pack(const std::string& skin, const std::string& target, std::
     *error = path + ": a folder stands where the package would go";
     return false;
   }
-  if (!theApp.skin.Export(target)) {
+  SExportResult result;
+  if (!theApp.skin.Export(target, &result)) {
     *error = path + ": the package could not be written";
+    if (result.error != 0) *error += std::string(" (") + std::strerror(result.error) + ")";
     return false;
   }
   return true;

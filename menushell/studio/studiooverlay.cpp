@@ -1,0 +1,432 @@
+// TOVI Theme Studio
+// CStudioOverlay: the designer's panels and layers, laid over every frame on its way to the window.
+#include "studio/studiooverlay.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "core/clock.h"
+#include "core/mainmenuapp.h"
+#include "core/view.h"
+#include "studio/elementoutlines.h"
+#include "text/FontDisplay.h"
+#include "text/codeconv.h"
+
+namespace {
+
+// Panel geometry: the glyph font is 12 pixels high; a frame of 1 and a padding of 3 pixels.
+constexpr int kRowHeight = 12;
+constexpr int kMargin = 4;
+constexpr int kInset = 4;         // frame and padding
+constexpr int kMessageRows = 10;  // the title included: the upper half of the screen stays free
+constexpr int kMessageWidth = kScreenWidth - 2 * kMargin;
+constexpr int kTextWidth = kMessageWidth - 2 * kInset;
+
+struct SColour {
+  Uint8 r, g, b;
+};
+
+// Dark and opaque, so the panels read the same on any skin.
+constexpr SColour kBacking = {0x14, 0x14, 0x1E};
+constexpr SColour kFrame = {0xB4, 0xB4, 0xBE};
+constexpr SColour kTitle = {0xFF, 0xC8, 0x50};
+constexpr SColour kHint = {0x90, 0x90, 0x9A};
+constexpr SColour kText = {0xE6, 0xE6, 0xE6};
+constexpr SColour kGood = {0x90, 0xF0, 0x90};
+constexpr SColour kWarning = {0xFF, 0xD0, 0x60};
+constexpr SColour kError = {0xFF, 0x70, 0x70};
+
+SColour ColourOf(SStudioLine::Kind kind) {
+  switch (kind) {
+    case SStudioLine::Kind::Good:
+      return kGood;
+    case SStudioLine::Kind::Warning:
+      return kWarning;
+    case SStudioLine::Kind::Error:
+      return kError;
+    default:
+      return kText;
+  }
+}
+
+void Print(SDL_Surface* frame, int x, int y, const std::string& text, SColour colour) {
+  theApp.OnPrintMessage(frame, x, y, text.c_str(), colour.r, colour.g, colour.b);
+}
+
+int Width(const std::string& text) {
+  uint16_t* units = OnUTF8ToUnicode(text.c_str(), 0);
+  int width = 0;
+  for (const uint16_t* unit = units; unit != nullptr && *unit != 0; ++unit) {
+    width += GlyphWidth(*unit);
+  }
+  std::free(units);
+  return width;
+}
+
+// A framed, opaque box.
+void Box(SDL_Surface* frame, const SDL_Rect& rect) {
+  SDL_Rect outer = rect;
+  SDL_FillRect(frame, &outer, SDL_MapRGB(frame->format, kFrame.r, kFrame.g, kFrame.b));
+  SDL_Rect inner = {static_cast<Sint16>(rect.x + 1), static_cast<Sint16>(rect.y + 1),
+                    static_cast<Uint16>(rect.w - 2), static_cast<Uint16>(rect.h - 2)};
+  SDL_FillRect(frame, &inner, SDL_MapRGB(frame->format, kBacking.r, kBacking.g, kBacking.b));
+}
+
+// `text` broken into rows no wider than `width` pixels, after a space or a slash where one is
+// near, else inside a word. Each row ends with a 0 unit.
+std::vector<std::vector<uint16_t>> Wrap(const std::string& text, int width) {
+  std::vector<std::vector<uint16_t>> rows;
+  uint16_t* units = OnUTF8ToUnicode(text.c_str(), 0);
+  size_t length = 0;
+  while (units != nullptr && units[length] != 0) ++length;
+  size_t start = 0;
+  while (start < length) {
+    int used = 0;
+    size_t end = start;
+    size_t lastBreak = 0;
+    bool breakable = false;
+    while (end < length) {
+      const int glyph = GlyphWidth(units[end]);
+      if (used + glyph > width && end > start) break;
+      used += glyph;
+      if (units[end] == ' ' || units[end] == '/') {
+        lastBreak = end;
+        breakable = true;
+      }
+      ++end;
+    }
+    if (end < length && breakable && units[end] != ' ') end = lastBreak + 1;
+    size_t last = end;
+    while (last > start && units[last - 1] == ' ') --last;
+    std::vector<uint16_t> row(units + start, units + last);
+    row.push_back(0);
+    rows.push_back(std::move(row));
+    start = end;
+    while (start < length && units[start] == ' ') ++start;
+  }
+  std::free(units);
+  if (rows.empty()) rows.push_back({0});
+  return rows;
+}
+
+// Copies the rectangle `rect` of `from` into `to`, which has the same size and pixel format.
+void CopyRect(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& rect) {
+  if (from->w != to->w || from->h != to->h ||
+      from->format->BytesPerPixel != to->format->BytesPerPixel) {
+    return;
+  }
+  const bool lockFrom = SDL_MUSTLOCK(from) && SDL_LockSurface(from) == 0;
+  const bool lockTo = SDL_MUSTLOCK(to) && SDL_LockSurface(to) == 0;
+  const int bytes = from->format->BytesPerPixel;
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    std::memcpy(static_cast<Uint8*>(to->pixels) + y * to->pitch + rect.x * bytes,
+                static_cast<const Uint8*>(from->pixels) + y * from->pitch + rect.x * bytes,
+                static_cast<size_t>(rect.w) * bytes);
+  }
+  if (lockTo) SDL_UnlockSurface(to);
+  if (lockFrom) SDL_UnlockSurface(from);
+}
+
+// The rectangle SDL_UpdateRect would update, inside the surface; (0, 0, 0, 0) is all of it.
+SDL_Rect UpdatedRect(SDL_Surface* surface, int x, int y, int w, int h) {
+  if (x == 0 && y == 0 && w == 0 && h == 0) {
+    return {0, 0, static_cast<Uint16>(surface->w), static_cast<Uint16>(surface->h)};
+  }
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  const int right = std::min(x + w, surface->w), bottom = std::min(y + h, surface->h);
+  if (right <= left || bottom <= top) return {0, 0, 0, 0};
+  return {static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
+          static_cast<Uint16>(bottom - top)};
+}
+
+SurfacePtr SameFormat(SDL_Surface* like) {
+  const SDL_PixelFormat* f = like->format;
+  return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, like->w, like->h, f->BitsPerPixel, f->Rmask,
+                                         f->Gmask, f->Bmask, f->Amask));
+}
+
+// One row of the help panel: a header, or what to press and what it does.
+struct SHelpRow {
+  bool header;
+  std::string left;
+  std::string right;
+};
+
+constexpr int kStudioColumn = 42;   // "Ctrl+C" and a space
+constexpr int kConsoleColumn = 66;  // "Vol + / -" and a space
+
+const SHelpRow studioKeyList[] = {
+    {false, "F1", "this help, on and off"},          {false, "F2", "element outlines, on and off"},
+    {false, "F3", "close the message panel"},        {false, "F8", "reload, check, export as .vqs"},
+    {false, "F9", "screenshot (also Print Screen)"}, {false, "F11", "reload the skin and check it"},
+    {false, "F12", "end the studio at once"},        {false, "Ctrl+C", "quit"},
+};
+
+// The console buttons the help names, each with the buttons of its row.
+struct SButtonRow {
+  const char* label;
+  uint8_t buttons[4];
+  int count;
+};
+
+const SButtonRow buttonRowList[] = {
+    {"Stick", {BTN_UP, BTN_DOWN, BTN_LEFT, BTN_RIGHT}, 4},
+    {"Menu", {BTN_MENU}, 1},
+    {"Mark", {BTN_MARK}, 1},
+    {"L / R", {BTN_L, BTN_R}, 2},
+    {"A / B", {BTN_A, BTN_B}, 2},
+    {"Back", {BTN_BACK}, 1},
+    {"Option", {BTN_OPTION}, 1},
+    {"Vol + / -", {BTN_VOLUP, BTN_VOLDOWN}, 2},
+    {"Enter", {BTN_ENTER}, 1},
+};
+
+// SDL's key name with every word capitalised: "page up" becomes "Page Up".
+std::string KeyName(int key) {
+  std::string name = SDL_GetKeyName(static_cast<SDLKey>(key));
+  for (size_t i = 0; i < name.size(); ++i) {
+    if ((i == 0 || name[i - 1] == ' ') && name[i] >= 'a' && name[i] <= 'z') {
+      name[i] = static_cast<char>(name[i] - 'a' + 'A');
+    }
+  }
+  return name;
+}
+
+// The keys of `button` as the key table has them, so the help never disagrees with it.
+std::string KeysOf(uint8_t button) {
+  std::string keys;
+  for (const SKeyMap* row = keymap; row->key != 0; ++row) {
+    if (row->code != button) continue;
+    if (!keys.empty()) keys += ", ";
+    keys += KeyName(row->key);
+  }
+  return keys;
+}
+
+std::vector<SHelpRow> HelpTable() {
+  std::vector<SHelpRow> rows;
+  rows.push_back({true, "Studio keys", ""});
+  rows.insert(rows.end(), std::begin(studioKeyList), std::end(studioKeyList));
+  rows.push_back({true, "Console buttons", ""});
+  for (const SButtonRow& row : buttonRowList) {
+    std::string keys;
+    for (int i = 0; i < row.count; ++i) keys += (i > 0 ? " / " : "") + KeysOf(row.buttons[i]);
+    rows.push_back({false, row.label, keys});
+  }
+  return rows;
+}
+
+}  // namespace
+
+void CStudioOverlay::Present(SDL_Surface* surface) { PresentRect(surface, 0, 0, 0, 0); }
+
+void CStudioOverlay::PresentRect(SDL_Surface* surface, int x, int y, int w, int h) {
+  if (surface == nullptr) return;
+  const bool video = surface == SDL_GetVideoSurface();
+  if (!video || !AnythingVisible()) {
+    SDL_UpdateRect(surface, x, y, w, h);
+    if (video && presented_ != nullptr) Keep(surface, UpdatedRect(surface, x, y, w, h));
+    return;
+  }
+  if (saved_ == nullptr || saved_->w != surface->w || saved_->h != surface->h) {
+    saved_ = SameFormat(surface);
+  }
+  if (saved_ == nullptr) {  // without a place to keep the screen's frame, no layer may touch it
+    SDL_UpdateRect(surface, x, y, w, h);
+    return;
+  }
+  const SDL_Rect all = {0, 0, static_cast<Uint16>(surface->w), static_cast<Uint16>(surface->h)};
+  CopyRect(surface, saved_.get(), all);
+  // A screen may have left a clip rectangle on the surface; the panels must not be cut by it.
+  SDL_Rect clip;
+  SDL_GetClipRect(surface, &clip);
+  SDL_SetClipRect(surface, nullptr);
+  {
+    // What the studio draws is no element of the screen.
+    const CElementOutlines::CSuspend unrecorded;
+    DrawLayers(surface);
+  }
+  SDL_UpdateRect(surface, x, y, w, h);
+  if (presented_ != nullptr) Keep(surface, UpdatedRect(surface, x, y, w, h));
+  CopyRect(saved_.get(), surface, all);
+  SDL_SetClipRect(surface, &clip);
+}
+
+void CStudioOverlay::Refresh() { Present(SDL_GetVideoSurface()); }
+
+void CStudioOverlay::AddLayer(Layer layer) { layers_.push_back({std::move(layer), nullptr}); }
+
+void CStudioOverlay::AddLayer(Layer layer, std::function<bool()> visible) {
+  layers_.push_back({std::move(layer), std::move(visible)});
+}
+
+bool CStudioOverlay::OnKey(SDLKey key) {
+  switch (key) {
+    case SDLK_F1:
+      ToggleHelp();
+      return true;
+    case SDLK_F3:
+      CloseMessage();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CStudioOverlay::Tick() {
+  if (messageShown_ && !message_.lasting && CClock::Reached(CClock::Ticks(), messageUntil_)) {
+    CloseMessage();
+  }
+}
+
+void CStudioOverlay::ShowMessage(SStudioMessage message) {
+  message_ = std::move(message);
+  messageShown_ = true;
+  messageUntil_ = CClock::Ticks() + kGoodNewsMs;
+  LayOut();
+  Refresh();
+}
+
+void CStudioOverlay::CloseMessage() {
+  if (!messageShown_) return;
+  messageShown_ = false;
+  rows_.clear();
+  shownLines_.clear();
+  Refresh();
+}
+
+std::vector<std::string> CStudioOverlay::ShownLines() const { return shownLines_; }
+
+SDL_Rect CStudioOverlay::MessageRect() const {
+  if (!messageShown_) return {0, 0, 0, 0};
+  const int height = (1 + static_cast<int>(rows_.size())) * kRowHeight + 2 * kInset;
+  return {kMargin, static_cast<Sint16>(kScreenHeight - kMargin - height), kMessageWidth,
+          static_cast<Uint16>(height)};
+}
+
+void CStudioOverlay::ToggleHelp() {
+  helpShown_ = !helpShown_;
+  Refresh();
+}
+
+std::vector<std::string> CStudioOverlay::HelpRows() {
+  std::vector<std::string> texts;
+  for (const SHelpRow& row : HelpTable()) {
+    texts.push_back(row.right.empty() ? row.left : row.left + " " + row.right);
+  }
+  return texts;
+}
+
+void CStudioOverlay::KeepPresented(bool keep) {
+  if (!keep) {
+    presented_.reset();
+    return;
+  }
+  SDL_Surface* video = SDL_GetVideoSurface();
+  if (video == nullptr || presented_ != nullptr) return;
+  presented_ = SameFormat(video);
+  // Until the next present the window shows what the screen drew last.
+  if (presented_ != nullptr) CopyRect(video, presented_.get(), UpdatedRect(video, 0, 0, 0, 0));
+}
+
+void CStudioOverlay::Free() {
+  saved_.reset();
+  presented_.reset();
+}
+
+bool CStudioOverlay::AnythingVisible() const {
+  if (messageShown_ || helpShown_) return true;
+  for (const SLayer& layer : layers_) {
+    if (!layer.visible || layer.visible()) return true;
+  }
+  return false;
+}
+
+void CStudioOverlay::DrawLayers(SDL_Surface* frame) {
+  for (const SLayer& layer : layers_) {
+    if (!layer.visible || layer.visible()) layer.draw(frame);
+  }
+  if (messageShown_) DrawMessage(frame);
+  if (helpShown_) DrawHelp(frame);
+}
+
+void CStudioOverlay::DrawMessage(SDL_Surface* frame) const {
+  const SDL_Rect rect = MessageRect();
+  Box(frame, rect);
+  const int x = rect.x + kInset;
+  int y = rect.y + kInset;
+  Print(frame, x, y, message_.title, kTitle);
+  const std::string hint = "F3 closes";
+  Print(frame, rect.x + rect.w - kInset - Width(hint), y, hint, kHint);
+  for (const SRow& row : rows_) {
+    y += kRowHeight;
+    const SColour colour = ColourOf(row.kind);
+    DrawText(frame, x, y, row.text.data(), -1, colour.r, colour.g, colour.b);
+  }
+}
+
+void CStudioOverlay::DrawHelp(SDL_Surface* frame) const {
+  const std::vector<SHelpRow> rows = HelpTable();
+  const int height = static_cast<int>(rows.size()) * kRowHeight + 2 * kInset;
+  const SDL_Rect rect = {kMargin, static_cast<Sint16>(std::max(0, (kScreenHeight - height) / 2)),
+                         kMessageWidth, static_cast<Uint16>(height)};
+  Box(frame, rect);
+  const int x = rect.x + kInset;
+  int y = rect.y + kInset;
+  int column = kStudioColumn;
+  bool first = true;
+  for (const SHelpRow& row : rows) {
+    if (row.header) {
+      Print(frame, x, y, row.left, kTitle);
+      if (first) {
+        const std::string hint = "F1 closes";
+        Print(frame, rect.x + rect.w - kInset - Width(hint), y, hint, kHint);
+      } else {
+        column = kConsoleColumn;
+      }
+      first = false;
+    } else {
+      Print(frame, x, y, row.left, kText);
+      Print(frame, x + column, y, row.right, kText);
+    }
+    y += kRowHeight;
+  }
+}
+
+void CStudioOverlay::Keep(SDL_Surface* from, const SDL_Rect& rect) {
+  if (rect.w > 0 && rect.h > 0) CopyRect(from, presented_.get(), rect);
+}
+
+void CStudioOverlay::LayOut() {
+  rows_.clear();
+  shownLines_.clear();
+  shownLines_.push_back(message_.title);
+  const int room = kMessageRows - 1;
+  const std::vector<SStudioLine>& lines = message_.lines;
+  size_t shown = 0;
+  for (; shown < lines.size(); ++shown) {
+    const auto wrapped = Wrap(lines[shown].text, kTextWidth);
+    const bool last = shown + 1 == lines.size();
+    const int free = room - static_cast<int>(rows_.size()) - (last ? 0 : 1);
+    size_t take = wrapped.size();
+    if (static_cast<int>(take) > free) {
+      // A first line too long for the panel is cut rather than left out.
+      if (!rows_.empty()) break;
+      take = static_cast<size_t>(std::max(free, 1));
+    }
+    for (size_t i = 0; i < take; ++i) rows_.push_back({wrapped[i], lines[shown].kind});
+    shownLines_.push_back(lines[shown].text);
+    if (take < wrapped.size()) {
+      ++shown;
+      break;
+    }
+  }
+  if (shown < lines.size()) {
+    std::string more = "+" + std::to_string(lines.size() - shown) + " more";
+    if (!message_.rest.empty()) more += " in " + message_.rest;
+    rows_.push_back({Wrap(more, kTextWidth).front(), SStudioLine::Kind::Info});
+    shownLines_.push_back(more);
+  }
+}

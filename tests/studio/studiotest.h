@@ -1,0 +1,31 @@
+// TOVI Theme Studio
+// StudioTest: the application headless with the default theme and the sample skin Ember as the
+// build draws them, on the credits screen, keeping a copy of what reaches the window.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "core/surface.h"
+#include "support/apptest.h"
+
+class StudioTest : public AppTest {
+ protected:
+  void SetUp() override;
+
+  // Puts the skin `name` in use ("" for none), loads it and shows the credits screen.
+  static void UseSkin(const std::string& name);
+  // Presses and releases `key` through the event loop.
+  static void Press(SDLKey key);
+  // A copy of the screen surface the screens draw on.
+  static SurfacePtr Copy(SDL_Surface* surface);
+  // Pixels of (x, y, w, h) that differ between two surfaces of the same format.
+  static int Differences(SDL_Surface* a, SDL_Surface* b, const SDL_Rect& rect);
+  static int Differences(SDL_Surface* a, SDL_Surface* b);
+  static Uint16 PixelOf(SDL_Surface* surface, int x, int y);
+  // The window's content, as the overlay keeps it.
+  static SDL_Surface* Window() { return theApp.studioOverlay.Presented(); }
+  // The message panel's lines joined, for failure output and searching.
+  static std::string ShownText();
+};
