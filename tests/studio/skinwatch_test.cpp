@@ -31,7 +31,9 @@ const std::vector<std::string> kReload = {"exit1", "init1", "draw"};
 std::string PictureBytes(const std::string& extension, uint32_t rgb) {
   tovitheme::Canvas canvas(320, 240);
   canvas.Clear(tovitheme::Hex(rgb));
-  const std::string path = testing::TempDir() + "skinwatch_picture." + extension;
+  // In the test's own working folder, outside the skin: tests running side by side must not
+  // share the file.
+  const std::string path = "skinwatch_picture." + extension;
   if (extension == "png") tovitheme::WritePng(path, canvas, false);
   if (extension == "jpg") tovitheme::WriteJpeg(path, canvas, 90, false);
   if (extension == "bmp") tovitheme::WriteBmp(path, canvas);
