@@ -1,113 +1,209 @@
 #!/usr/bin/env bash
 # TOVI Theme Studio
-# Runs the benchmarks of a build folder and prints each measurement beside its reference.
-# Usage: bench/run.sh [build folder]
-set -euo pipefail
-build=$(cd "${1:-build}" && pwd)
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-csv=$("$build/bin/text_bench" --benchmark_format=csv --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true 2>/dev/null)
-echo "$csv" | awk -F, '
-  /_median"/ { name=$1; gsub(/"|_median/, "", name); t[name]=$3 }
-  END {
-    printf "%-22s %10.2f ns   reference GlyphCopyFloor %8.2f ns   ratio %.2f\n", "GetFont", t["BM_GetFont"], t["BM_GlyphCopyFloor"], t["BM_GetFont"]/t["BM_GlyphCopyFloor"];
-    printf "%-22s %10.2f ns   reference TtfLine53      %8.2f ns   ratio %.3f\n", "DrawText (53 chars)", t["BM_DrawText53"], t["BM_TtfLine53"], t["BM_DrawText53"]/t["BM_TtfLine53"];
-  }'
-csv=$("$build/bin/dirlist_bench" --benchmark_format=csv --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true 2>/dev/null)
-echo "$csv" | awk -F, '
-  /_median"/ { name=$1; gsub(/"|\/real_time|_median/, "", name); t[name]=$3 }
-  END {
-    printf "%-22s %10.2f us   reference ls -f          %8.2f us   ratio %.2f\n", "GetDirInfo (10,000)", t["BM_GetDirInfo10k"], t["BM_LsUnsorted10k"], t["BM_GetDirInfo10k"]/t["BM_LsUnsorted10k"];
-  }'
+# bench/run.sh [build folder]: runs every benchmark of a build folder and prints one table: each
+# measurement, its reference measured in the same run, their ratio and the goal. The figures are
+# for people: a missed goal changes nothing, and the exit status is non-zero only when a
+# benchmark could not be run.
+set -uo pipefail
+TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$TOVI_TOP/tools/common.sh"
+top=$TOVI_TOP
+tovi_ensure_packages "${TOVI_BENCH_PACKAGES[@]}" || exit 1
+build=${1:-$top/build}
+if [ ! -x "$build/bin/text_bench" ]; then
+  tovi_build "$build" > /dev/null || exit 1
+fi
+build=$(cd "$build" && pwd) || exit 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rows=$work/rows
+: > "$rows"
+failed=()
 
-# Player status: a private session bus with the test player on it, both ended afterwards.
+# gbench NAME PROGRAM [ARGUMENTS...]: runs a Google Benchmark program, keeping the median real
+# time of each benchmark in nanoseconds in $work/NAME (one "benchmark value" per line). The
+# programs' own output goes to $work/NAME.log: the decoders talk on standard output.
+gbench() {
+  local name=$1
+  shift
+  # A benchmark that skips with an error leaves "true" in the error column of its rows.
+  if ! "$@" --benchmark_out="$work/$name.csv" --benchmark_out_format=csv \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > "$work/$name.log" 2>&1 ||
+    grep -q ',true,"' "$work/$name.csv"; then
+    failed+=("$name")
+    echo "bench/run.sh: $name failed to run; its output:" >&2
+    tail -n 20 "$work/$name.log" >&2
+  fi
+  [ -f "$work/$name.csv" ] || : > "$work/$name.csv"
+  awk -F, '
+    /_median"/ {
+      name = $1; gsub(/"|\/real_time|_median/, "", name)
+      scale = $5 == "ms" ? 1e6 : $5 == "us" ? 1e3 : $5 == "s" ? 1e9 : 1
+      print name, $3 * scale
+    }' "$work/$name.csv" > "$work/$name"
+}
+
+# hyper NAME COMMAND...: median wall time in nanoseconds of each command (hyperfine, no shell),
+# one value per line in $work/NAME, in the order given. The times include starting the process.
+hyper() {
+  local name=$1
+  shift
+  if ! command -v hyperfine > /dev/null; then
+    echo "bench/run.sh: $name needs hyperfine (Debian: hyperfine)" >&2
+    failed+=("$name")
+    : > "$work/$name"
+    return
+  fi
+  if ! hyperfine -N --warmup 3 --runs 30 --export-csv "$work/$name.csv" "$@" > /dev/null 2>&1; then
+    failed+=("$name")
+    : > "$work/$name"
+    return
+  fi
+  awk -F, 'NR > 1 { print $4 * 1e9 }' "$work/$name.csv" > "$work/$name"
+}
+
+# get NAME BENCHMARK UNIT: a median kept by gbench, in UNIT (ns, us, ms); empty when missing.
+get() {
+  awk -v b="$2" -v u="$3" '$1 == b { d = u == "ms" ? 1e6 : u == "us" ? 1e3 : 1; print $2 / d }' \
+    "$work/$1" 2> /dev/null
+}
+
+# nth NAME N UNIT: the Nth value kept by hyper, in UNIT.
+nth() {
+  awk -v n="$2" -v u="$3" 'NR == n { d = u == "ms" ? 1e6 : u == "us" ? 1e3 : 1; print $1 / d }' \
+    "$work/$1" 2> /dev/null
+}
+
+# row LABEL VALUE UNIT [REFERENCE LABEL] [REFERENCE VALUE] [GOAL]: one line of the table; the
+# reference value is in the same unit. A goal "<= N x" is about the ratio, "<= N UNIT" about the
+# value.
+row() {
+  printf '%s|%s|%s|%s|%s|%s\n' "$1" "$2" "$3" "${4:-}" "${5:-}" "${6:-}" >> "$rows"
+}
+
+# --- Application: start-up, screen switches, reload, export ---
+if [ -x "$build/bin/app_bench" ]; then
+  :
+fi
+
+# --- Skin pictures ---
+if [ -x "$build/bin/image_bench" ]; then
+  :
+fi
+
+# --- Text ---
+gbench text "$build/bin/text_bench"
+row "GetFont (one glyph)" "$(get text BM_GetFont ns)" ns \
+  "glyph copy" "$(get text BM_GlyphCopyFloor ns)"
+row "DrawText, 53 characters" "$(get text BM_DrawText53 us)" us \
+  "SDL_ttf, same line" "$(get text BM_TtfLine53 us)"
+
+# --- Listing ---
+gbench listing "$build/bin/dirlist_bench"
+row "GetDirInfo, 10,000 entries" "$(get listing BM_GetDirInfo10k ms)" ms \
+  "ls -f" "$(get listing BM_LsUnsorted10k ms)"
+
+# --- Player status: a private session bus with the test player on it, both ended afterwards ---
 if command -v dbus-daemon > /dev/null && [ -x "$build/bin/mpris_test_player" ]; then
-  bus=$(mktemp)
+  bus=$work/bus
   dbus-daemon --session --nofork --print-address > "$bus" 2> /dev/null &
   daemon=$!
   until [ -s "$bus" ] || ! kill -0 "$daemon" 2> /dev/null; do sleep 0.05; done
   address=$(head -n 1 "$bus")
-  rm -f "$bus"
+  : > "$bus"
   "$build/bin/mpris_test_player" --address "$address" --name benchplayer --position 61 \
     --length 180 > "$bus" &
   player=$!
   until [ -s "$bus" ] || ! kill -0 "$player" 2> /dev/null; do sleep 0.05; done
-  rm -f "$bus"
-  csv=$(DBUS_SESSION_BUS_ADDRESS=$address "$build/bin/status_bench" --benchmark_format=csv \
-    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2> /dev/null)
+  gbench status env DBUS_SESSION_BUS_ADDRESS="$address" "$build/bin/status_bench"
   kill "$player" "$daemon"
-  wait "$player" "$daemon" 2> /dev/null || true
-  echo "$csv" | awk -F, '
-    /_median"/ { name=$1; gsub(/"|\/real_time|_median/, "", name); t[name]=$3 }
-    END {
-      printf "%-22s %10.2f us   reference bus round trip %8.2f us   ratio %.2f (budget 50000 us)\n", "Player status query", t["BM_MprisQuery"], t["BM_RoundTrip"], t["BM_MprisQuery"]/t["BM_RoundTrip"];
-      printf "%-22s %10.2f us\n", "Status without a bus", t["BM_NoBus"];
-    }'
+  wait "$player" "$daemon" 2> /dev/null
+  row "Player status query" "$(get status BM_MprisQuery us)" us \
+    "bus round trip" "$(get status BM_RoundTrip us)" "<= 50000 us"
+  row "Player status, no bus" "$(get status BM_NoBus us)" us
 else
-  echo "player status needs dbus-daemon and the test player (a build with the tests)"
+  echo "bench/run.sh: the player status needs dbus-daemon and the test player" \
+    "(a build with the tests)" >&2
+  failed+=(status)
 fi
 
-# Photos: one 4000 x 3000 JPEG of the demo storage, against djpeg on the same file (its time
-# includes starting the process; the third line is about that start alone, on a small picture).
-demo=$(mktemp -d)
-trap 'rm -rf "$demo"' EXIT
-"$build/bin/demogen" "$demo" > /dev/null
-photo=$demo/sd/photos/aurora_4000x3000.jpg
-# The decoders write their messages to standard output, so the figures go to a file.
-"$build/bin/photo_bench" "$photo" --benchmark_out="$demo/photo.csv" --benchmark_out_format=csv \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > /dev/null 2>&1
-csv=$(cat "$demo/photo.csv")
-if command -v djpeg > /dev/null && command -v hyperfine > /dev/null; then
-  hyperfine -N --warmup 3 --runs 30 --export-csv "$demo/djpeg.csv" \
-    "djpeg -scale 1/8 -fast -nosmooth -outfile /dev/null $photo" \
+# --- Photos: one 4000 x 3000 JPEG of the demo storage, against djpeg on the same file ---
+"$build/bin/demogen" "$work/demo" > /dev/null || failed+=(demogen)
+photo=$work/demo/sd/photos/aurora_4000x3000.jpg
+gbench photo "$build/bin/photo_bench" "$photo"
+if command -v djpeg > /dev/null; then
+  hyper djpeg "djpeg -scale 1/8 -fast -nosmooth -outfile /dev/null $photo" \
     "djpeg -fast -nosmooth -outfile /dev/null $photo" \
-    "djpeg -outfile /dev/null $demo/sd/photos/harbour_200x100.jpg" > /dev/null
-  reference=$(awk -F, 'NR > 1 { printf "%s ", $2 * 1000 }' "$demo/djpeg.csv")
+    "djpeg -outfile /dev/null $work/demo/sd/photos/harbour_200x100.jpg"
 else
-  echo "photo references need djpeg and hyperfine (Debian: libjpeg-turbo-progs hyperfine)"
-  reference="0 0 0"
+  echo "bench/run.sh: the photo references need djpeg (Debian: libjpeg-turbo-progs)" >&2
+  failed+=(djpeg)
+  : > "$work/djpeg"
 fi
-echo "$csv" | awk -F, -v ref="$reference" '
-  BEGIN { split(ref, r, " ") }
-  /_median"/ { name=$1; gsub(/"|\/real_time|_median/, "", name); t[name]=$3; u[name]=$5 }
-  END {
-    printf "%-22s %10.2f ms   reference djpeg 1/8      %8.2f ms   ratio %.2f (goal <= 1.1)\n", "Screen fit 4000x3000", t["BM_ScreenFit"], r[1], r[1] ? t["BM_ScreenFit"]/r[1] : 0;
-    printf "%-22s %10.2f ms   reference djpeg 1/1      %8.2f ms   ratio %.2f (goal <= 1.2)\n", "Full copy 4000x3000", t["BM_FullLoad"], r[2], r[2] ? t["BM_FullLoad"]/r[2] : 0;
-    printf "%-22s %10.2f ms   (djpeg started on a 200 x 100 picture)\n", "djpeg start-up", r[3];
-    printf "%-22s %10.2f us   goal <= 500 us (quarter turn %.2f us)\n", "Zoom frame at 2.0", t["BM_ZoomFrame/0"], t["BM_ZoomFrame/1"];
-    printf "%-22s %10.3f ms   goal <= 2 ms\n", "Page to prefetched", t["BM_PageToPrefetched/iterations:40"];
-    printf "%-22s %10.2f ms   reference screen fit     %8.2f ms   difference %.2f ms (goal <= 5)\n", "First photo shown", t["BM_FirstPhoto"], t["BM_ScreenFit"], t["BM_FirstPhoto"] - t["BM_ScreenFit"];
-  }'
+row "Photo screen fit 4000x3000" "$(get photo BM_ScreenFit ms)" ms \
+  "djpeg -scale 1/8 -fast" "$(nth djpeg 1 ms)" "<= 1.1 x"
+row "Photo full copy 4000x3000" "$(get photo BM_FullLoad ms)" ms \
+  "djpeg -fast -nosmooth" "$(nth djpeg 2 ms)" "<= 1.2 x"
+row "(djpeg start-up, 200x100)" "$(nth djpeg 3 ms)" ms
+row "First photo shown" "$(get photo BM_FirstPhoto ms)" ms \
+  "screen fit" "$(get photo BM_ScreenFit ms)"
+row "Photo zoom frame at 2.0" "$(get photo BM_ZoomFrame/0 us)" us "" "" "<= 500 us"
+row "Photo zoom frame, turned" "$(get photo BM_ZoomFrame/1 us)" us "" "" "<= 500 us"
+row "Photo paging, prefetched" "$(get photo BM_PageToPrefetched/iterations:40 ms)" ms "" "" \
+  "<= 2 ms"
 
-# Memory: the studio with the photo display open on the same photo, its full copy made.
-"$top/tools/workspace/prepare.sh" "$top" "$demo/ws" "$build" > /dev/null
-(cd "$demo/ws" && SDL_VIDEODRIVER=dummy "$build/bin/photo_memory" sd/photos aurora_4000x3000.jpg) |
-  awk '{ print "Studio memory          " $0 "   (goal <= 64 MB)" }'
-
-# E-books: a 9 MB book made of the demo's long book repeated, loaded and cut into lines, against
-# fold -w 53 and wc -l on the same file (their times include starting the process); a page drawn.
-# The bench runs in the temporary folder, so the engine's root/ebook.ini goes nowhere.
-books=$demo/sd/books
-cat "$books/long-road.txt" "$books/long-road.txt" "$books/long-road.txt" > "$demo/book9m.txt"
-truncate -s 9437184 "$demo/book9m.txt"
-(cd "$demo" && "$build/bin/ebook_bench" "$demo/book9m.txt" "$books/hangul.txt" \
-  "$demo/sd/fonts/DejaVuSans.ttf" --benchmark_out="$demo/ebook.csv" --benchmark_out_format=csv \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > /dev/null 2>&1)
-csv=$(cat "$demo/ebook.csv")
-if command -v hyperfine > /dev/null; then
-  hyperfine -N --warmup 3 --runs 30 --export-csv "$demo/fold.csv" \
-    "fold -w 53 $demo/book9m.txt" "wc -l $demo/book9m.txt" > /dev/null 2>&1
-  reference=$(awk -F, 'NR > 1 { printf "%s ", $2 * 1000 }' "$demo/fold.csv")
+# --- Memory: the studio with the photo display open on that photo, its full copy made ---
+if "$top/tools/workspace/prepare.sh" "$top" "$work/ws" "$build" > /dev/null 2>&1 &&
+  (cd "$work/ws" && SDL_VIDEODRIVER=dummy "$build/bin/photo_memory" sd/photos \
+    aurora_4000x3000.jpg) > "$work/memory" 2>&1; then
+  row "Peak memory, photo open" \
+    "$(sed -n 's/.*peak resident memory \([0-9.]*\) MB.*/\1/p' "$work/memory")" MB \
+    "" "" "<= 48 MB"
 else
-  echo "e-book references need hyperfine (Debian: hyperfine)"
-  reference="0 0"
+  echo "bench/run.sh: the memory measurement failed:" >&2
+  cat "$work/memory" >&2 2> /dev/null
+  failed+=(memory)
 fi
-echo "$csv" | awk -F, -v ref="$reference" '
-  BEGIN { split(ref, r, " ") }
-  /_median"/ { name=$1; gsub(/"|\/real_time|_median/, "", name); t[name]=$3 }
-  END {
-    printf "%-22s %10.2f ms   reference fold -w 53     %8.2f ms   ratio %.2f (goal <= 1.0)\n", "Book 9 MB, line table", t["BM_TextLoad"], r[1], r[1] ? t["BM_TextLoad"]/r[1] : 0;
-    printf "%-22s %10.2f ms   reference wc -l          %8.2f ms   ratio %.2f (the floor)\n", "", t["BM_TextLoad"], r[2], r[2] ? t["BM_TextLoad"]/r[2] : 0;
-    printf "%-22s %10.2f us   goal <= 1000 us (Korean %.2f us; TrueType %.2f us)\n", "Page, glyph font", t["BM_DrawPage/0"], t["BM_DrawPage/1"], t["BM_DrawPage/2"];
-  }'
+
+# --- E-books: a 9 MB book made of the demo's long book repeated, against fold -w 53 and wc -l ---
+books=$work/demo/sd/books
+cat "$books/long-road.txt" "$books/long-road.txt" "$books/long-road.txt" > "$work/book9m.txt"
+truncate -s 9437184 "$work/book9m.txt"
+# In the temporary folder, so that the engine's root/ebook.ini goes nowhere.
+gbench ebook env -C "$work" "$build/bin/ebook_bench" "$work/book9m.txt" "$books/hangul.txt" \
+  "$work/demo/sd/fonts/DejaVuSans.ttf"
+hyper fold "fold -w 53 $work/book9m.txt" "wc -l $work/book9m.txt"
+row "Book 9 MB, line table" "$(get ebook BM_TextLoad ms)" ms \
+  "fold -w 53" "$(nth fold 1 ms)" "<= 1.0 x"
+row "Book 9 MB, line table" "$(get ebook BM_TextLoad ms)" ms "wc -l" "$(nth fold 2 ms)"
+row "Book page, glyph font" "$(get ebook BM_DrawPage/0 us)" us "" "" "<= 1000 us"
+row "Book page, Korean" "$(get ebook BM_DrawPage/1 us)" us "" "" "<= 1000 us"
+row "Book page, TrueType" "$(get ebook BM_DrawPage/2 us)" us "" "" "<= 1000 us"
+
+# --- Under a desktop (Xvfb): presentation settings ---
+if [ -x "$top/bench/desktop.sh" ]; then
+  "$top/bench/desktop.sh" "$build" >> "$rows" || failed+=(desktop)
+fi
+
+# The table.
+awk -F'|' '
+  function show(v, u) { return v == "" ? "-" : sprintf(v < 10 ? "%.3f %s" : v < 1000 ? "%.2f %s" : "%.0f %s", v, u) }
+  BEGIN {
+    printf "%-30s %13s   %-24s %13s %7s   %-12s %s\n", "Measurement", "value", "reference", "value", "ratio", "goal", ""
+  }
+  {
+    ratio = ($2 != "" && $5 != "" && $5 > 0) ? $2 / $5 : ""
+    verdict = ""
+    if ($6 ~ /^<= [0-9.]+ x$/ && ratio != "") {
+      split($6, g, " "); verdict = ratio <= g[2] ? "met" : "MISSED"
+    } else if ($6 ~ /^<= [0-9.]+ /) {
+      split($6, g, " "); verdict = $2 == "" ? "" : $2 <= g[2] ? "met" : "MISSED"
+    }
+    printf "%-30s %13s   %-24s %13s %7s   %-12s %s\n", $1, show($2, $3), $4 == "" ? "-" : $4,
+      $5 == "" ? "-" : show($5, $3), ratio == "" ? "-" : sprintf("%.2f", ratio), $6 == "" ? "-" : $6, verdict
+  }' "$rows"
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "bench/run.sh: could not run: ${failed[*]}" >&2
+  exit 1
+fi
