@@ -21,9 +21,11 @@ extern "C" {
 namespace {
 
 // Photos claiming more pixels than this are left out: a few bytes can claim tens of megapixels,
-// whose decoding and resampling would take the run's time away from finding new paths. The
-// loaders' own size limits are the unit tests' business.
-constexpr long kPixelBudget = 1024L * 1024;
+// whose decoding and resampling would take the run's time away from finding new paths. Twice the
+// screen each way still takes every reduction path short of the largest decoding scales; at a
+// megapixel the instrumented resampling ran 15 times slower. The loaders' own size limits and
+// the largest scales are the unit tests' business.
+constexpr long kPixelBudget = 640L * 480;
 
 struct SHeaderError {
   jpeg_error_mgr pub;
