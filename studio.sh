@@ -25,7 +25,9 @@ Options:
   -h, --help     this text
 
 Environment: TOVI_STUDIO_BUILD=DIR takes the studio from the build folder DIR as it is, without
-installing packages or building.
+installing packages or building. The window is drawn without OpenGL, through
+SDL_RENDER_DRIVER=software and SDL_FRAMEBUFFER_ACCELERATION=0; either one already set is kept
+(SDL_RENDER_DRIVER=opengl: SDL's OpenGL renderer).
 EOF
 }
 
