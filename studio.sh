@@ -25,7 +25,9 @@ Options:
   -h, --help     this text
 
 Environment: TOVI_STUDIO_BUILD=DIR takes the studio from the build folder DIR as it is, without
-installing packages or building.
+installing packages or building. The window is drawn without OpenGL, through
+SDL_RENDER_DRIVER=software and SDL_FRAMEBUFFER_ACCELERATION=0; either one already set is kept
+(SDL_RENDER_DRIVER=opengl: SDL's OpenGL renderer).
 EOF
 }
 
@@ -89,11 +91,21 @@ if [ -n "$skin" ]; then
   "$build/bin/skintool" -C "$workdir" use "$skin" || exit 1
 fi
 
+# The window shows a 320 x 240 picture: SDL2's software renderer drawing into the X server's
+# shared memory presents it pixel for pixel (enlarged too, nearest pixel) without SDL's default
+# OpenGL renderer, which brings the system's whole OpenGL stack (under Xvfb Mesa's llvmpipe, some
+# 65 MB) and a slower start; bench/desktop.sh measures both. The two go together: with the
+# software renderer alone SDL still hands the window to OpenGL. A value of the user's own wins.
+presentation=()
+for setting in SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0; do
+  name=${setting%%=*}
+  [ -n "${!name+set}" ] || presentation+=("$setting")
+done
 command=("$build/bin/menushell" --scale "$scale")
 [ $watch -eq 1 ] && command+=(--watch)
 command+=("$@")
 if [ $dry_run -eq 1 ]; then
-  echo "studio.sh: ready in $workdir; the studio would start with: ${command[*]}"
+  echo "studio.sh: ready in $workdir; the studio would start with: ${presentation[*]}${presentation:+ }${command[*]}"
   exit 0
 fi
 
@@ -103,4 +115,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODR
 fi
 
 cd "$workdir"
-exec "${command[@]}"
+exec env "${presentation[@]}" "${command[@]}"

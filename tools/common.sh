@@ -16,8 +16,9 @@ TOVI_PACKAGES=(
 # for the private session bus of the media player tests.
 TOVI_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev dbus-daemon)
 
-# What the benchmarks' references need: djpeg, a timer for other programs, a private session bus.
-TOVI_BENCH_PACKAGES=(libjpeg-turbo-progs hyperfine dbus-daemon)
+# What the benchmarks' references need: djpeg, a timer for other programs, a private session bus,
+# and an X server with its tools for the desktop figures.
+TOVI_BENCH_PACKAGES=(libjpeg-turbo-progs hyperfine dbus-daemon xvfb xdotool x11-apps imagemagick)
 
 # tovi_ensure_packages [more packages...]: installs whichever of the project's packages (and the
 # ones named) are missing; apt-get update runs once, only then.

@@ -27,9 +27,14 @@ class StudioScript : public ::testing::Test {
     WriteAll(work + "/skin/Packed.vqs", "not read unless chosen");
   }
 
-  // studio.sh with `args`; its standard output and error together in `out`.
-  int Studio(const std::string& args, std::string* out = nullptr) {
-    return RunTool("cd " + Quote(dir.path()) + " && TOVI_STUDIO_BUILD=" + Quote(kBuilt) + " " +
+  // studio.sh with `args`, in an environment without the presentation settings the script
+  // chooses, plus the variables `environment` ("NAME=value ..."); its standard output and error
+  // together in `out`.
+  int Studio(const std::string& args, std::string* out = nullptr,
+             const std::string& environment = "") {
+    return RunTool("cd " + Quote(dir.path()) +
+                       " && env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION " +
+                       environment + " TOVI_STUDIO_BUILD=" + Quote(kBuilt) + " " +
                        Quote(kSource + "/studio.sh") + " " + args + " 2>&1",
                    out);
   }
@@ -57,6 +62,28 @@ TEST_F(StudioScript, OptionsBeforeOrAfterTheWorkingDirectory) {
     ASSERT_EQ(Studio(c.args, &out), 0) << out;
     EXPECT_NE(out.find("bin/menushell " + c.command + "\n"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(work + "/root/image/imgmain/body.png"));
+  }
+}
+
+// The window is presented without OpenGL unless the user chose otherwise: each of the two
+// variables the user already has (even empty) is left as it is.
+TEST_F(StudioScript, PresentationSettingsGiveWayToTheUsersOwn) {
+  const struct {
+    std::string environment;
+    std::string settings;  // what the studio would be started with, before the program
+  } cases[] = {
+      {"", "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "},
+      {"SDL_RENDER_DRIVER=opengl", "SDL_FRAMEBUFFER_ACCELERATION=0 "},
+      {"SDL_FRAMEBUFFER_ACCELERATION=1", "SDL_RENDER_DRIVER=software "},
+      {"SDL_RENDER_DRIVER= SDL_FRAMEBUFFER_ACCELERATION=opengl", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.environment);
+    std::string out;
+    ASSERT_EQ(Studio("--dry-run work", &out, c.environment), 0) << out;
+    EXPECT_NE(out.find("would start with: " + c.settings + kBuilt + "/bin/menushell --scale auto"),
+              std::string::npos)
+        << out;
   }
 }
 
