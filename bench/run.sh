@@ -180,9 +180,23 @@ row "Book page, glyph font" "$(get ebook BM_DrawPage/0 us)" us "" "" "<= 1000 us
 row "Book page, Korean" "$(get ebook BM_DrawPage/1 us)" us "" "" "<= 1000 us"
 row "Book page, TrueType" "$(get ebook BM_DrawPage/2 us)" us "" "" "<= 1000 us"
 
-# --- Under a desktop (Xvfb): presentation settings ---
-if [ -x "$top/bench/desktop.sh" ]; then
-  "$top/bench/desktop.sh" "$build" >> "$rows" || failed+=(desktop)
+# --- Under a desktop (a private Xvfb): the presentation studio.sh chooses against SDL's own ---
+# bench/desktop.sh on its own gives every setting it tries.
+if "$top/bench/desktop.sh" "$build" > "$work/desktop" 2> "$work/desktop.log"; then
+  awk -F'|' -v OFS='|' '
+    $1 ~ /^desktop, software, no framebuffer acceleration, / {
+      label = $1
+      sub(/^desktop, software, no framebuffer acceleration, scale /, "Desktop x", label)
+      sub(/ \(picture identical\)/, "", label)
+      sub(/ to the main menu$/, "", label)
+      sub(/processor time/, "CPU time", label)
+      sub(/ \((Rss|Pss)\)$/, "", label)
+      print label, $2, $3, "SDL default (OpenGL)", $5, $6
+    }' "$work/desktop" >> "$rows"
+else
+  echo "bench/run.sh: the desktop figures failed:" >&2
+  tail -n 20 "$work/desktop.log" >&2
+  failed+=(desktop)
 fi
 
 # The table.
