@@ -9,6 +9,8 @@
 //                                           found after the six extensions of the item are tried
 //   DecodeBackground/Default, .../Ember     the reference: IMG_Load of that background's PNG file
 //                                           alone, freed again
+//   Dither                                  the dithering step alone, on the default background
+//                                           as decoded (320 x 240, 24 bits), copied back first
 // The working directory is a fresh temporary folder holding the build's default pictures and the
 // sample skin, removed after the run.
 #include <SDL_image.h>
@@ -17,10 +19,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "core/mainmenuapp.h"
+#include "skin/dither.h"
 
 namespace fs = std::filesystem;
 
@@ -77,12 +81,30 @@ void BM_DecodeBackground_Default(benchmark::State& state) {
 void BM_DecodeBackground_Ember(benchmark::State& state) {
   Decode(state, "skin/Ember/imgcommon/body.png");
 }
+void BM_Dither(benchmark::State& state) {
+  const SurfacePtr decoded(IMG_Load("root/image/imgmain/body.png"));
+  if (decoded == nullptr) {
+    Fail(state, "the background does not decode");
+    return;
+  }
+  const SurfacePtr picture(SDL_ConvertSurface(decoded.get(), decoded->format, SDL_SWSURFACE));
+  const size_t bytes = static_cast<size_t>(decoded->pitch) * decoded->h;
+  for (auto _ : state) {
+    std::memcpy(picture->pixels, decoded->pixels, bytes);
+    if (!Dither565(picture.get())) {
+      Fail(state, "no memory to dither");
+      break;
+    }
+  }
+}
+
 BENCHMARK(BM_LoadImage_Default_Dithered)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadImage_Default_Plain)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_DecodeBackground_Default)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadImage_Ember_Dithered)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadImage_Ember_Plain)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_DecodeBackground_Ember)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Dither)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A temporary working directory with the build's default pictures and sample skin; the program
 // stays in it until the end, since the application object may still write its files there.
