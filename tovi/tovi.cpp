@@ -20,6 +20,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #define TOVI_EXPORT __attribute__((visibility("default")))
 
 static_assert(kMixerVolumeLimitRequest == _IOWR('M', 32, int), "mixer volume limit request");
@@ -92,6 +94,38 @@ int CompareEntries(const void* left, const void* right, void* compare) {
       static_cast<const dirent**>(const_cast<void*>(right)));
 }
 
+// A name's first eight bytes as one number in the same order as the bytes: a name that ends
+// sooner is padded with zeros, as strcmp sees its end.
+uint64_t NamePrefix(const char* name) {
+  uint64_t prefix = 0;
+  for (int i = 0; i < 8 && name[i] != '\0'; ++i) {
+    prefix |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (56 - 8 * i);
+  }
+  return prefix;
+}
+
+struct SPrefixed {
+  uint64_t prefix;
+  dirent* entry;
+};
+
+// Byte order of the names, as qsort with alphasort gives it (names in one folder are distinct, so
+// there is only one such order). Most comparisons are settled by the prefixes alone, without
+// reaching into 10,000 scattered records through a function pointer. False when no memory is left
+// for the prefixes.
+bool SortByName(dirent** items, size_t count) {
+  auto* prefixed = static_cast<SPrefixed*>(malloc(count * sizeof(SPrefixed)));
+  if (prefixed == nullptr) return false;
+  for (size_t i = 0; i < count; ++i) prefixed[i] = {NamePrefix(items[i]->d_name), items[i]};
+  std::sort(prefixed, prefixed + count, [](const SPrefixed& left, const SPrefixed& right) {
+    if (left.prefix != right.prefix) return left.prefix < right.prefix;
+    return strcmp(left.entry->d_name, right.entry->d_name) < 0;
+  });
+  for (size_t i = 0; i < count; ++i) items[i] = prefixed[i].entry;
+  free(prefixed);
+  return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -129,7 +163,8 @@ TOVI_EXPORT int scandir(const char* path, dirent*** list, EntryFilter filter,
     return -1;
   }
   errno = callerErrno;
-  if (compare != nullptr && entries.count > 1) {
+  if (compare != nullptr && entries.count > 1 &&
+      !(compare == alphasort && SortByName(entries.items, entries.count))) {
     qsort_r(entries.items, entries.count, sizeof(dirent*), CompareEntries, &compare);
   }
   *list = entries.items;

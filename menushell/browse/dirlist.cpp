@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -90,8 +91,7 @@ const SExtensionType extensionList[] = {
     {".vqe", TYPE_VQE}, {".vqu", TYPE_VQU}, {".ttf", TYPE_TTF},
 };
 
-int FileTypeOf(const char* name) {
-  const size_t length = strlen(name);
+int FileTypeOf(const char* name, size_t length) {
   int type = TYPE_OTHER;
   for (const SExtensionType& row : extensionList) {
     if (EndsWith(name, length, row.extension)) {
@@ -99,7 +99,7 @@ int FileTypeOf(const char* name) {
       break;
     }
   }
-  return IsTextName(name) ? TYPE_TXT : type;
+  return length == 7 && IsTextName(name) ? TYPE_TXT : type;
 }
 
 Filter FilterOf(SeletMode mode) {
@@ -204,30 +204,31 @@ int CDirList::GetDirInfo(SDirInfomation* info, const char* path, SeletMode mode)
   const int count = scandir(full.c_str(), &names, filter, alphasort);
   if (count < 0) return -1;
 
-  // Each name's kind is settled once, so the two passes together place every name exactly once
-  // even if a name changes between the filter's look and ours.
-  std::vector<bool> folder(count);
-  for (int i = 0; i < count; ++i) folder[i] = IsFolder(names[i]);
-
-  info->entries.reserve(count);
+  // One pass in sorted order: folders are placed from the front, files from the back, and the
+  // files then turned round. Each name's kind is settled once, so every name is placed exactly
+  // once even if it changes between the filter's look and ours. The names' blocks lie scattered,
+  // and a large folder's do not stay in the cache: each is read once, while it is there, and
+  // freed at once.
+  constexpr int kAhead = 8;
+  info->entries.resize(count);
+  int front = 0;
+  int back = count;
   for (int i = 0; i < count; ++i) {
-    if (!folder[i]) continue;
-    SDirEntry entry;
-    entry.name = names[i]->d_name;
-    entry.type = TYPE_FOLDER;
-    if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
-    info->entries.push_back(std::move(entry));
+    if (i + kAhead < count) __builtin_prefetch(names[i + kAhead]);
+    const struct dirent* found = names[i];
+    const bool folder = IsFolder(found);
+    SDirEntry& entry = info->entries[folder ? front++ : --back];
+    entry.name.assign(found->d_name, strlen(found->d_name));
+    if (folder) {
+      entry.type = TYPE_FOLDER;
+      if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
+    } else {
+      entry.type = FileTypeOf(entry.name.c_str(), entry.name.size());
+    }
+    free(names[i]);
   }
-  for (int i = 0; i < count; ++i) {
-    if (folder[i]) continue;
-    SDirEntry entry;
-    entry.name = names[i]->d_name;
-    entry.type = FileTypeOf(names[i]->d_name);
-    info->entries.push_back(std::move(entry));
-  }
-
-  for (int i = 0; i < count; ++i) free(names[i]);
   free(names);
+  std::reverse(info->entries.begin() + front, info->entries.end());
   info->count = count;
   return count;
 }
