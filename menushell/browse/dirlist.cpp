@@ -2,6 +2,7 @@
 // CDirList: lists one folder through a type filter, folders first, with file types and photo marks.
 #include "browse/dirlist.h"
 
+#include <ctype.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -12,7 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "core/mainmenuapp.h"
@@ -91,12 +95,34 @@ const SExtensionType extensionList[] = {
     {".vqe", TYPE_VQE}, {".vqu", TYPE_VQU}, {".ttf", TYPE_TTF},
 };
 
+// Four bytes as one word, the first the highest.
+uint32_t Word(const unsigned char* bytes) {
+  return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+// The extensions compare without regard to case as strcasecmp would: the name's last four bytes
+// through tolower against the table's, which are lower case already, all four at once.
 int FileTypeOf(const char* name, size_t length) {
+  static const auto extensionWords = [] {
+    std::array<uint32_t, std::size(extensionList)> words{};
+    for (size_t i = 0; i < words.size(); ++i) {
+      words[i] = Word(reinterpret_cast<const unsigned char*>(extensionList[i].extension));
+    }
+    return words;
+  }();
   int type = TYPE_OTHER;
-  for (const SExtensionType& row : extensionList) {
-    if (EndsWith(name, length, row.extension)) {
-      type = row.type;
-      break;
+  if (length > 3) {
+    unsigned char tail[4];
+    for (int i = 0; i < 4; ++i) {
+      tail[i] =
+          static_cast<unsigned char>(tolower(static_cast<unsigned char>(name[length - 4 + i])));
+    }
+    const uint32_t word = Word(tail);
+    for (size_t i = 0; i < extensionWords.size(); ++i) {
+      if (word == extensionWords[i]) {
+        type = extensionList[i].type;
+        break;
+      }
     }
   }
   return length == 7 && IsTextName(name) ? TYPE_TXT : type;
