@@ -2,7 +2,6 @@
 // Error diffusion of 24- and 32-bit pictures down to the screen's 5-6-5 levels.
 #include "skin/dither.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,53 +12,52 @@ namespace {
 constexpr int kFraction = 23;
 constexpr uint32_t kCeiling = 255u << kFraction;
 
-// What one byte position passes on along a row. The accumulators of the row hold what the row
-// above passed down; what a pixel passes to its right neighbour and to the three cells below is
-// gathered in registers, each cell below being stored once it has all three shares. Sums of
-// unsigned cells come out the same in any order, so the pixels are exactly those of adding every
-// share into the cells one by one.
-struct SSpread {
-  uint32_t right = 0;      // to the next pixel of this row
-  uint32_t belowLeft = 0;  // gathered for the cell below the previous pixel
-  uint32_t below = 0;      // gathered for the cell below this pixel
-};
-
-// Byte `c` of the pixel at x (with accumulator `cell` and the spread of the pixel before); `rest`
-// is what it leaves over, 0 for a transparent pixel, which neither takes nor passes error.
-template <int c, int bpp, bool hasBelow>
-inline void DitherByte(Uint8* pixel, const uint32_t* cell, uint32_t* under, bool transparent,
-                       bool hasLeft, bool hasRight, SSpread* spread) {
-  uint32_t rest = 0;
-  if (!transparent) {
-    // Only the additions, the cap and the mask lie on the chain from pixel to pixel: the level's
-    // bits are masked out of the accumulator instead of being shifted down and back up.
-    const uint32_t value = std::min(
-        cell[c] + (static_cast<uint32_t>(pixel[c]) << kFraction) + spread->right, kCeiling);
-    pixel[c] = static_cast<Uint8>((value >> kFraction) & mask565[c]);
-    rest = value & ~(static_cast<uint32_t>(mask565[c]) << kFraction);
-  }
-  spread->right = rest * 7 >> 4;
-  if (!hasBelow) return;
-  if (hasLeft) under[c - bpp] += spread->belowLeft + (rest * 3 >> 4);
-  spread->belowLeft = spread->below + (rest * 5 >> 4);
-  spread->below = hasRight ? rest >> 4 : 0;
-  if (!hasRight) under[c] += spread->belowLeft;
-}
+// The three accumulators of a pixel side by side (the fourth lane stays 0): the three bytes go
+// the same way at once.
+using Cells = uint32_t __attribute__((vector_size(16)));
 
 // One row of a picture of `bpp` bytes per pixel; `below` is the next row's accumulators, if any.
+// The accumulators of the row hold what the row above passed down; what a pixel passes to its
+// right neighbour and to the three cells below is gathered in registers, each cell below being
+// stored once it has all three shares. Sums of unsigned cells come out the same in any order, so
+// the pixels are exactly those of adding every share into the cells one by one.
 template <int bpp, bool hasBelow>
 void DitherRow(Uint8* row, int width, const uint32_t* here, uint32_t* below) {
-  SSpread spread0, spread1, spread2;
+  const Cells ceiling = {kCeiling, kCeiling, kCeiling, 0};
+  const Cells levelBits = {uint32_t{mask565[0]} << kFraction, uint32_t{mask565[1]} << kFraction,
+                           uint32_t{mask565[2]} << kFraction, 0};
+  Cells right = {};      // to the next pixel of this row
+  Cells belowLeft = {};  // gathered for the cells below the previous pixel
+  Cells belowHere = {};  // gathered for the cells below this pixel
   for (int x = 0; x < width; ++x) {
     Uint8* pixel = row + x * bpp;
-    const bool transparent = bpp == 4 && pixel[3] == 0;
-    const uint32_t* cell = here + x * bpp;
-    uint32_t* under = hasBelow ? below + x * bpp : nullptr;
-    const bool hasLeft = x > 0;
-    const bool hasRight = x + 1 < width;
-    DitherByte<0, bpp, hasBelow>(pixel, cell, under, transparent, hasLeft, hasRight, &spread0);
-    DitherByte<1, bpp, hasBelow>(pixel, cell, under, transparent, hasLeft, hasRight, &spread1);
-    DitherByte<2, bpp, hasBelow>(pixel, cell, under, transparent, hasLeft, hasRight, &spread2);
+    Cells rest = {};  // a transparent pixel neither takes nor passes error
+    if (bpp == 3 || pixel[3] != 0) {
+      const uint32_t* cell = here + x * bpp;
+      Cells value = Cells{cell[0], cell[1], cell[2], 0} +
+                    (Cells{pixel[0], pixel[1], pixel[2], 0} << kFraction) + right;
+      const Cells over = reinterpret_cast<Cells>(value > ceiling);
+      value = (value & ~over) | (ceiling & over);
+      // The level's bits are masked out of the accumulator rather than shifted down and up.
+      const Cells level = (value & levelBits) >> kFraction;
+      pixel[0] = static_cast<Uint8>(level[0]);
+      pixel[1] = static_cast<Uint8>(level[1]);
+      pixel[2] = static_cast<Uint8>(level[2]);
+      rest = value & ~levelBits;
+    }
+    right = ((rest << 3) - rest) >> 4;
+    if (!hasBelow) continue;
+    uint32_t* under = below + x * bpp;
+    if (x > 0) {
+      const Cells left = belowLeft + (((rest << 1) + rest) >> 4);
+      for (int c = 0; c < 3; ++c) under[c - bpp] += left[c];
+    }
+    belowLeft = belowHere + (((rest << 2) + rest) >> 4);
+    if (x + 1 < width) {
+      belowHere = rest >> 4;
+    } else {
+      for (int c = 0; c < 3; ++c) under[c] += belowLeft[c];
+    }
   }
 }
 
