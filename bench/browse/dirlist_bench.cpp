@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../benchfailure.h"
 #include "browse/dirlist.h"
 #include "dirfloor.h"
 
@@ -29,12 +30,6 @@ extern char** environ;
 namespace {
 
 const char kFolder[] = "big";
-bool failed = false;  // a benchmark could not run: the program's exit status says so
-
-void Fail(benchmark::State& state, const char* why) {
-  failed = true;
-  state.SkipWithError(why);
-}
 
 void BM_GetDirInfo10k(benchmark::State& state) {
   CDirList lister;
@@ -95,7 +90,10 @@ BENCHMARK(BM_LsUnsorted10k)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The folder lives in a fresh temporary working directory, removed after the run.
 bool MakeFolder(std::string* workdir) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tovi-bench-XXXXXX").string();
+  std::error_code error;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+  if (error) return false;
+  std::string pattern = (temp / "tovi-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) return false;
   *workdir = pattern;
   if (mkdir(kFolder, 0755) != 0) return false;
@@ -130,5 +128,5 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::current_path(start, ignored);
   if (!workdir.empty()) std::filesystem::remove_all(workdir, ignored);
-  return made && !failed ? 0 : 1;
+  return made && !BenchmarkFailed() ? 0 : 1;
 }

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../benchfailure.h"
 #include "core/mainmenuapp.h"
 #include "skin/dither.h"
 
@@ -31,12 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kTitle[] = "PERSONAL ENTERTAINMENT PLAYER";
-bool failed = false;  // a benchmark could not run: the program's exit status says so
-
-void Fail(benchmark::State& state, const char* why) {
-  failed = true;
-  state.SkipWithError(why);
-}
 
 // Puts the skin `name` in use ("" for none) as the system settings screen leaves it, and loads it.
 void UseSkin(const char* name, bool dither) {
@@ -109,12 +104,14 @@ BENCHMARK(BM_Dither)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // A temporary working directory with the build's default pictures and sample skin; the program
 // stays in it until the end, since the application object may still write its files there.
 bool MakeWorkspace(std::string* workdir) {
-  std::string pattern = (fs::temp_directory_path() / "tovi-bench-XXXXXX").string();
+  std::error_code error;
+  const fs::path temp = fs::temp_directory_path(error);
+  if (error) return false;
+  std::string pattern = (temp / "tovi-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return false;
   *workdir = pattern;
   const fs::path built = TOVI_BUILD_DIR;
   const fs::path here = pattern;
-  std::error_code error;
   fs::create_directories(here / "root", error);
   fs::create_directories(here / "skin", error);
   fs::copy(built / "root/image", here / "root/image", fs::copy_options::recursive, error);
@@ -139,5 +136,5 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::error_code ignored;
   if (!workdir.empty()) fs::remove_all(workdir, ignored);
-  return made && !failed ? 0 : 1;
+  return made && !BenchmarkFailed() ? 0 : 1;
 }
