@@ -20,6 +20,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #define TOVI_EXPORT __attribute__((visibility("default")))
 
 static_assert(kMixerVolumeLimitRequest == _IOWR('M', 32, int), "mixer volume limit request");
@@ -92,6 +94,72 @@ int CompareEntries(const void* left, const void* right, void* compare) {
       static_cast<const dirent**>(const_cast<void*>(right)));
 }
 
+// A name's first eight bytes as one number in the same order as the bytes: a name that ends
+// sooner is padded with zeros, as strcmp sees its end.
+uint64_t NamePrefix(const char* name) {
+  uint64_t prefix = 0;
+  for (int i = 0; i < 8 && name[i] != '\0'; ++i) {
+    prefix |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (56 - 8 * i);
+  }
+  return prefix;
+}
+
+struct SPrefixed {
+  uint64_t prefix;
+  dirent* entry;
+};
+
+bool ByName(const SPrefixed& left, const SPrefixed& right) {
+  if (left.prefix != right.prefix) return left.prefix < right.prefix;
+  return strcmp(left.entry->d_name, right.entry->d_name) < 0;
+}
+
+// Sorts by prefix, one byte at a time from the last (a stable counting sort per byte, skipped
+// where every prefix has the same byte); the result ends in `items` or `scratch`, which is
+// returned.
+SPrefixed* SortByPrefix(SPrefixed* items, SPrefixed* scratch, size_t count) {
+  for (int shift = 0; shift < 64; shift += 8) {
+    size_t start[256] = {};
+    for (size_t i = 0; i < count; ++i) ++start[(items[i].prefix >> shift) & 0xFF];
+    if (start[(items[0].prefix >> shift) & 0xFF] == count) continue;
+    size_t at = 0;
+    for (size_t& bucket : start) {
+      const size_t size = bucket;
+      bucket = at;
+      at += size;
+    }
+    for (size_t i = 0; i < count; ++i)
+      scratch[start[(items[i].prefix >> shift) & 0xFF]++] = items[i];
+    std::swap(items, scratch);
+  }
+  return items;
+}
+
+// Byte order of the names, as qsort with alphasort gives it (names in one folder are distinct, so
+// there is only one such order). The names' first eight bytes, as one number, settle nearly every
+// comparison without reaching into thousands of scattered records through a function pointer;
+// names that share them are put in order by their whole names. False when no memory is left for
+// the prefixes.
+bool SortByName(dirent** items, size_t count) {
+  constexpr size_t kFewNames = 64;  // fewer are sorted by comparison alone
+  auto* prefixed = static_cast<SPrefixed*>(malloc(2 * count * sizeof(SPrefixed)));
+  if (prefixed == nullptr) return false;
+  for (size_t i = 0; i < count; ++i) prefixed[i] = {NamePrefix(items[i]->d_name), items[i]};
+  SPrefixed* sorted = prefixed;
+  if (count < kFewNames) {
+    std::sort(prefixed, prefixed + count, ByName);
+  } else {
+    sorted = SortByPrefix(prefixed, prefixed + count, count);
+    for (size_t first = 0, last = 1; first < count; first = last++) {
+      while (last < count && sorted[last].prefix == sorted[first].prefix) ++last;
+      if (last - first > 1) std::sort(sorted + first, sorted + last, ByName);
+    }
+  }
+  for (size_t i = 0; i < count; ++i) items[i] = sorted[i].entry;
+  free(prefixed);
+  return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -129,7 +197,8 @@ TOVI_EXPORT int scandir(const char* path, dirent*** list, EntryFilter filter,
     return -1;
   }
   errno = callerErrno;
-  if (compare != nullptr && entries.count > 1) {
+  if (compare != nullptr && entries.count > 1 &&
+      !(compare == alphasort && SortByName(entries.items, entries.count))) {
     qsort_r(entries.items, entries.count, sizeof(dirent*), CompareEntries, &compare);
   }
   *list = entries.items;

@@ -1,6 +1,12 @@
 // TOVI Theme Studio
 // Listing benchmarks on one folder of 10,000 entries (10 folders, 9,990 photos), made at start:
-//   GetDirInfo (explorer mode) vs LsUnsorted: `ls -f` on the same folder, spawned from this process
+//   GetDirInfo (explorer mode) vs CFloor:     the least any listing does to get what GetDirInfo
+//                                             hands back (dirfloor.c): opendir, readdir, "." and
+//                                             ".." dropped, each name copied into one block, its
+//                                             kind from the entry's type (fstatat only when the
+//                                             file system does not say, or for a link); unsorted.
+//                              CFloorStatEach: the same loop with an fstatat for every name.
+//                              LsUnsorted:    `ls -f` on the same folder, spawned from this process
 //                                             with its output thrown away; it reads the folder
 //                                             once, neither sorting nor filtering.
 #include <benchmark/benchmark.h>
@@ -15,7 +21,9 @@
 #include <filesystem>
 #include <string>
 
+#include "../benchfailure.h"
 #include "browse/dirlist.h"
+#include "dirfloor.h"
 
 extern char** environ;
 
@@ -30,7 +38,7 @@ void BM_GetDirInfo10k(benchmark::State& state) {
     lister.DeleteDirInfo(&info);
     const int count = lister.GetDirInfo(&info, kFolder, SELECT_FOLDER_FILE);
     if (count != 10000) {
-      state.SkipWithError("listing failed");
+      Fail(state, "listing failed");
       break;
     }
     benchmark::DoNotOptimize(info.entries.data());
@@ -38,6 +46,25 @@ void BM_GetDirInfo10k(benchmark::State& state) {
   lister.DeleteDirInfo(&info);
 }
 BENCHMARK(BM_GetDirInfo10k)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void FloorLoop(benchmark::State& state, int statEach) {
+  for (auto _ : state) {
+    SFloorListing listing = {};
+    const long count = FloorList(kFolder, statEach, &listing);
+    benchmark::DoNotOptimize(listing.names);
+    FloorRelease(&listing);
+    if (count != 10000) {
+      Fail(state, "the floor listing failed");
+      break;
+    }
+  }
+}
+
+void BM_CFloor10k(benchmark::State& state) { FloorLoop(state, 0); }
+BENCHMARK(BM_CFloor10k)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_CFloorStatEach10k(benchmark::State& state) { FloorLoop(state, 1); }
+BENCHMARK(BM_CFloorStatEach10k)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_LsUnsorted10k(benchmark::State& state) {
   posix_spawn_file_actions_t actions;
@@ -53,7 +80,7 @@ void BM_LsUnsorted10k(benchmark::State& state) {
     int status = 0;
     if (posix_spawnp(&child, "ls", &actions, nullptr, arguments, environ) != 0 ||
         waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("ls -f failed");
+      Fail(state, "ls -f failed");
       break;
     }
   }
@@ -63,7 +90,10 @@ BENCHMARK(BM_LsUnsorted10k)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The folder lives in a fresh temporary working directory, removed after the run.
 bool MakeFolder(std::string* workdir) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tovi-bench-XXXXXX").string();
+  std::error_code error;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+  if (error) return false;
+  std::string pattern = (temp / "tovi-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) return false;
   *workdir = pattern;
   if (mkdir(kFolder, 0755) != 0) return false;
@@ -98,5 +128,5 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::current_path(start, ignored);
   if (!workdir.empty()) std::filesystem::remove_all(workdir, ignored);
-  return made ? 0 : 1;
+  return made && !BenchmarkFailed() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // CDirList: lists one folder through a type filter, folders first, with file types and photo marks.
 #include "browse/dirlist.h"
 
+#include <ctype.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -11,7 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "core/mainmenuapp.h"
@@ -90,16 +95,37 @@ const SExtensionType extensionList[] = {
     {".vqe", TYPE_VQE}, {".vqu", TYPE_VQU}, {".ttf", TYPE_TTF},
 };
 
-int FileTypeOf(const char* name) {
-  const size_t length = strlen(name);
+// Four bytes as one word, the first the highest.
+uint32_t Word(const unsigned char* bytes) {
+  return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+// The extensions compare without regard to case as strcasecmp would: the name's last four bytes
+// through tolower against the table's, which are lower case already, all four at once.
+int FileTypeOf(const char* name, size_t length) {
+  static const auto extensionWords = [] {
+    std::array<uint32_t, std::size(extensionList)> words{};
+    for (size_t i = 0; i < words.size(); ++i) {
+      words[i] = Word(reinterpret_cast<const unsigned char*>(extensionList[i].extension));
+    }
+    return words;
+  }();
   int type = TYPE_OTHER;
-  for (const SExtensionType& row : extensionList) {
-    if (EndsWith(name, length, row.extension)) {
-      type = row.type;
-      break;
+  if (length > 3) {
+    unsigned char tail[4];
+    for (int i = 0; i < 4; ++i) {
+      tail[i] =
+          static_cast<unsigned char>(tolower(static_cast<unsigned char>(name[length - 4 + i])));
+    }
+    const uint32_t word = Word(tail);
+    for (size_t i = 0; i < extensionWords.size(); ++i) {
+      if (word == extensionWords[i]) {
+        type = extensionList[i].type;
+        break;
+      }
     }
   }
-  return IsTextName(name) ? TYPE_TXT : type;
+  return length == 7 && IsTextName(name) ? TYPE_TXT : type;
 }
 
 Filter FilterOf(SeletMode mode) {
@@ -204,30 +230,31 @@ int CDirList::GetDirInfo(SDirInfomation* info, const char* path, SeletMode mode)
   const int count = scandir(full.c_str(), &names, filter, alphasort);
   if (count < 0) return -1;
 
-  // Each name's kind is settled once, so the two passes together place every name exactly once
-  // even if a name changes between the filter's look and ours.
-  std::vector<bool> folder(count);
-  for (int i = 0; i < count; ++i) folder[i] = IsFolder(names[i]);
-
-  info->entries.reserve(count);
+  // One pass in sorted order: folders are placed from the front, files from the back, and the
+  // files then turned round. Each name's kind is settled once, so every name is placed exactly
+  // once even if it changes between the filter's look and ours. The names' blocks lie scattered,
+  // and a large folder's do not stay in the cache: each is read once, while it is there, and
+  // freed at once.
+  constexpr int kAhead = 8;
+  info->entries.resize(count);
+  int front = 0;
+  int back = count;
   for (int i = 0; i < count; ++i) {
-    if (!folder[i]) continue;
-    SDirEntry entry;
-    entry.name = names[i]->d_name;
-    entry.type = TYPE_FOLDER;
-    if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
-    info->entries.push_back(std::move(entry));
+    if (i + kAhead < count) __builtin_prefetch(names[i + kAhead]);
+    const struct dirent* found = names[i];
+    const bool folder = IsFolder(found);
+    SDirEntry& entry = info->entries[folder ? front++ : --back];
+    entry.name.assign(found->d_name, strlen(found->d_name));
+    if (folder) {
+      entry.type = TYPE_FOLDER;
+      if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
+    } else {
+      entry.type = FileTypeOf(entry.name.c_str(), entry.name.size());
+    }
+    free(names[i]);
   }
-  for (int i = 0; i < count; ++i) {
-    if (folder[i]) continue;
-    SDirEntry entry;
-    entry.name = names[i]->d_name;
-    entry.type = FileTypeOf(names[i]->d_name);
-    info->entries.push_back(std::move(entry));
-  }
-
-  for (int i = 0; i < count; ++i) free(names[i]);
   free(names);
+  std::reverse(info->entries.begin() + front, info->entries.end());
   info->count = count;
   return count;
 }

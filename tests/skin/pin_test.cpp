@@ -243,6 +243,10 @@ TEST_F(PinTest, PicturesScreensAndPackages) {
   PinPictures("folder");
   PinScreens("folder");
 
+  theApp.config.skinDither = false;
+  PinPictures("folder undithered");
+  theApp.config.skinDither = true;
+
   ASSERT_TRUE(theApp.SkinExport());
   Pin("package Ember.vqs", HashBytes(workdir->Read("skin/Ember.vqs")));
 

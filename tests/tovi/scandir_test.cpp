@@ -168,6 +168,62 @@ TEST(Scandir, AlphasortGivesByteOrder) {
   EXPECT_EQ(scan.Names(), (std::vector<std::string>{"B", "Z", "_", "a", "b", "caf\xc3\xa9"}));
 }
 
+int ReverseByteOrder(const dirent** left, const dirent** right) {
+  return -strcmp((*left)->d_name, (*right)->d_name);
+}
+
+// Names that agree in their first bytes, that begin other names, that differ only after the eighth
+// byte or in a byte from 0x80 up, among many in scrambled order: the order must be strcmp's, and a
+// comparison of the caller's own must be the one that decides.
+TEST(Scandir, SortsByTheComparisonItIsGiven) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  std::vector<std::string> names = {"a",
+                                    "ab",
+                                    "abcdefg",
+                                    "abcdefgh",
+                                    "abcdefgh0",
+                                    "abcdefgh1",
+                                    "abcdefghi",
+                                    "abcdefgh\xff",
+                                    "abcdefg\x80",
+                                    "abcdefg\x7f",
+                                    "\x80",
+                                    "\xff\xfe",
+                                    "A",
+                                    "~",
+                                    "same-long-prefix-1",
+                                    "same-long-prefix-10",
+                                    "same-long-prefix-2",
+                                    "1",
+                                    "10",
+                                    "9"};
+  for (int i = 0; i < 500; ++i) {
+    char name[32];
+    snprintf(name, sizeof(name), "photo%05d.jpg", (i * 7919) % 500);
+    names.push_back(name);
+  }
+  for (const std::string& name : names) ASSERT_TRUE(folder.AddFile(name)) << name;
+
+  struct Case {
+    const char* name;
+    int (*compare)(const dirent**, const dirent**);
+    bool reversed;
+  };
+  const Case cases[] = {{"alphasort", alphasort, false}, {"reverse", ReverseByteOrder, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> expected = names;
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+      return strcmp(a.c_str(), b.c_str()) < 0;
+    });
+    if (c.reversed) std::reverse(expected.begin(), expected.end());
+    Scan scan;
+    scan.count = scandir(folder.path().c_str(), &scan.list, WithoutDots, c.compare);
+    EXPECT_EQ(scan.Names(), expected);
+  }
+}
+
 TEST(Scandir, NamesAreCopiedWholeIntoFullSizeBlocks) {
   TempFolder folder;
   ASSERT_FALSE(folder.path().empty());
