@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #include <errno.h>
 #include <linux/soundcard.h>
+#include <locale.h>
 #include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -135,6 +136,13 @@ SPrefixed* SortByPrefix(SPrefixed* items, SPrefixed* scratch, size_t count) {
   return items;
 }
 
+// alphasort orders by strcoll, which is byte order only while names are collated as in the C
+// locale; a caller that chose another collation gets qsort with alphasort itself.
+bool CollatesAsBytes() {
+  const char* collation = setlocale(LC_COLLATE, nullptr);
+  return collation == nullptr || strcmp(collation, "C") == 0 || strcmp(collation, "POSIX") == 0;
+}
+
 // Byte order of the names, as qsort with alphasort gives it (names in one folder are distinct, so
 // there is only one such order). The names' first eight bytes, as one number, settle nearly every
 // comparison without reaching into thousands of scattered records through a function pointer;
@@ -198,7 +206,7 @@ TOVI_EXPORT int scandir(const char* path, dirent*** list, EntryFilter filter,
   }
   errno = callerErrno;
   if (compare != nullptr && entries.count > 1 &&
-      !(compare == alphasort && SortByName(entries.items, entries.count))) {
+      !(compare == alphasort && CollatesAsBytes() && SortByName(entries.items, entries.count))) {
     qsort_r(entries.items, entries.count, sizeof(dirent*), CompareEntries, &compare);
   }
   *list = entries.items;
