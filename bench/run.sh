@@ -86,10 +86,17 @@ if [ -x "$build/bin/app_bench" ]; then
   :
 fi
 
-# --- Skin pictures ---
-if [ -x "$build/bin/image_bench" ]; then
-  :
-fi
+# --- Skin pictures: the main menu's background as LoadImage gives it, beside decoding its file ---
+gbench image "$build/bin/image_bench"
+row "LoadImage dithered, default" "$(get image BM_LoadImage_Default_Dithered ms)" ms \
+  "decoding its PNG" "$(get image BM_DecodeBackground_Default ms)" "<= 2 ms"
+row "LoadImage plain, default" "$(get image BM_LoadImage_Default_Plain ms)" ms \
+  "decoding its PNG" "$(get image BM_DecodeBackground_Default ms)"
+row "LoadImage dithered, Ember" "$(get image BM_LoadImage_Ember_Dithered ms)" ms \
+  "decoding its PNG" "$(get image BM_DecodeBackground_Ember ms)" "<= 2 ms"
+row "LoadImage plain, Ember" "$(get image BM_LoadImage_Ember_Plain ms)" ms \
+  "decoding its PNG" "$(get image BM_DecodeBackground_Ember ms)"
+row "(dithering alone)" "$(get image BM_Dither ms)" ms
 
 # --- Text ---
 gbench text "$build/bin/text_bench"
@@ -101,7 +108,10 @@ row "DrawText, 53 characters" "$(get text BM_DrawText53 us)" us \
 # --- Listing ---
 gbench listing "$build/bin/dirlist_bench"
 row "GetDirInfo, 10,000 entries" "$(get listing BM_GetDirInfo10k ms)" ms \
+  "readdir loop in C" "$(get listing BM_CFloor10k ms)" "<= 1.3 x"
+row "GetDirInfo, 10,000 entries" "$(get listing BM_GetDirInfo10k ms)" ms \
   "ls -f" "$(get listing BM_LsUnsorted10k ms)"
+row "(readdir + fstatat each, in C)" "$(get listing BM_CFloorStatEach10k ms)" ms
 
 # --- Player status: a private session bus with the test player on it, both ended afterwards ---
 if command -v dbus-daemon > /dev/null && [ -x "$build/bin/mpris_test_player" ]; then
