@@ -58,6 +58,13 @@ CHeadlessStudio studio;
 std::string studioSkin = "?";  // the skin the studio was started with; "?" before a start
 SDirInfomation photos;
 
+bool failed = false;  // a benchmark could not run: the program's status says so
+
+void Fail(benchmark::State& state, const char* why) {
+  state.SkipWithError(why);
+  failed = true;
+}
+
 // ---- Start-up ------------------------------------------------------------------------------
 
 // Runs menushell in the working directory with the start-up timing `mode`; false when it did not
@@ -98,7 +105,7 @@ bool RunProgram(const char* mode) {
 void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
     if (!RunProgram("first-frame")) {
-      state.SkipWithError("menushell did not start and end at its first frame");
+      Fail(state, "menushell did not start and end at its first frame");
       break;
     }
   }
@@ -108,7 +115,7 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_StartUpFloor(benchmark::State& state) {
   for (auto _ : state) {
     if (!RunProgram("floor")) {
-      state.SkipWithError("menushell did not open its window and end");
+      Fail(state, "menushell did not open its window and end");
       break;
     }
   }
@@ -124,7 +131,7 @@ bool Use(const std::string& skin, benchmark::State& state) {
     std::string error;
     if (!studio.Start(skin, EFFECT_NONE, &error)) {
       studioSkin = "?";
-      state.SkipWithError(error.c_str());
+      Fail(state, error.c_str());
       return false;
     }
     studioSkin = skin;
@@ -204,7 +211,7 @@ void Reach(ViewMode id) {
 void BM_Switch(benchmark::State& state, const SSwitch* which, bool back) {
   if (!Use("", state)) return;
   if (!theApp.ebookReader.TextLoad(kBook)) {
-    state.SkipWithError("the demo book does not open (run tools/workspace/prepare.sh)");
+    Fail(state, "the demo book does not open (run tools/workspace/prepare.sh)");
     return;
   }
   // The waits of the timed switches alone.
@@ -230,7 +237,7 @@ void BM_Switch(benchmark::State& state, const SSwitch* which, bool back) {
   }
   CHeadlessStudio::onWait = nullptr;
   if (theApp.currentViewMode != (back ? which->parent : which->child)) {
-    state.SkipWithError("the switch did not reach its screen");
+    Fail(state, "the switch did not reach its screen");
   }
   // A label rather than a counter: the CSV output wants the same counters on every row.
   const auto iterations = std::max<benchmark::IterationCount>(state.iterations(), 1);
@@ -277,7 +284,7 @@ void BM_Export(benchmark::State& state) {
   if (!OnMainWithSkin(state)) return;
   for (auto _ : state) {
     if (!theApp.skin.Export(kPackage)) {
-      state.SkipWithError("the export failed");
+      Fail(state, "the export failed");
       break;
     }
   }
@@ -318,7 +325,7 @@ void BM_ExportPng(benchmark::State& state) {
   // The export leaves an index entry on every item it packed; the flattened ones are written as
   // PNG. Their canvases are made once, as the export makes them.
   if (!theApp.skin.Export(kPackage)) {
-    state.SkipWithError("the export failed");
+    Fail(state, "the export failed");
     return;
   }
   std::vector<SurfacePtr> canvases;
@@ -334,14 +341,14 @@ void BM_ExportPng(benchmark::State& state) {
   theApp.SkinLoad();
   FILE* file = std::fopen(kPngFile, "wb");
   if (file == nullptr) {
-    state.SkipWithError("no file to encode into");
+    Fail(state, "no file to encode into");
     return;
   }
   for (auto _ : state) {
     std::fseek(file, 0, SEEK_SET);
     for (const SurfacePtr& canvas : canvases) {
       if (canvas == nullptr || !EncodePng(file, canvas.get())) {
-        state.SkipWithError("a picture does not encode");
+        Fail(state, "a picture does not encode");
         break;
       }
     }
@@ -387,7 +394,7 @@ int Run(const std::string& workspace) {
   std::remove(kPackage);
   std::remove(kPngFile);
   CHeadlessStudio::Leave();
-  return 0;
+  return failed ? 1 : 0;
 }
 
 }  // namespace
