@@ -70,7 +70,7 @@ bool CBrowser::Press(CView* owner, SDL_Surface* screen, uint8_t button) {
 }
 
 void CBrowser::Initialize(bool refresh) {
-  body = theApp.LoadBackground(setup_.view);
+  body = theApp.InScreenFormat(theApp.LoadBackground(setup_.view));
   list_->loadImage(FindView(setup_.view)->category);
   if (refresh) return;
   const std::string kept = listing.path;

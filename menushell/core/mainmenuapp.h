@@ -67,6 +67,10 @@ class CMainMenuApp {
   // The full-screen background of screen `id` with its title, as viewList gives them; null for a
   // screen without one or when no picture is found.
   SurfacePtr LoadBackground(ViewMode id);
+  // An opaque `picture` in the video surface's pixel format, made by the one blit that would
+  // otherwise convert it on every draw, so drawing it is a plain copy with the same pixels; any
+  // other picture, or one that cannot be converted, comes back as it is.
+  SurfacePtr InScreenFormat(SurfacePtr picture);
 
   // Settings and device services.
   void ReadConfig();

@@ -3,6 +3,7 @@
 #include "media/musicplayview.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/mainmenuapp.h"
 #include "menus/devicescreen.h"
@@ -53,6 +54,8 @@ void CMusicPlayView::Initialize(bool refresh) {
   if (frame != nullptr && background != nullptr) {
     BlitAt(frame.get(), nullptr, background.get(), kScreenWidth - frame->w, 0);
   }
+  // The frame is laid on at full depth first, as before.
+  background = theApp.InScreenFormat(std::move(background));
   progress.reset(theApp.LoadImage("music", "progress", nullptr));
   progressBar.reset(theApp.LoadImage("music", "progressbar", nullptr));
   if (progressBar == nullptr) {

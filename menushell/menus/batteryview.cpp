@@ -62,7 +62,7 @@ int ReadBatteryValue(int fd) {
 }
 
 void CBatteryView::Initialize(bool) {
-  body_ = theApp.LoadBackground(VIEW_BATTERY);
+  body_ = theApp.InScreenFormat(theApp.LoadBackground(VIEW_BATTERY));
   status_.reset(theApp.LoadImage("battery", "status", nullptr));
 }
 

@@ -19,7 +19,7 @@ void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
 }  // namespace
 
 void CIconMenu::Load(ViewMode view) {
-  body = theApp.LoadBackground(view);
+  body = theApp.InScreenFormat(theApp.LoadBackground(view));
   button.reset(theApp.LoadImage(FindView(view)->category, "button", nullptr));
 }
 

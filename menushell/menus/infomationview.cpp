@@ -65,7 +65,9 @@ std::string ReadVersion(const char* path, size_t limit) {
   return line.c_str();
 }
 
-void CInfomationView::Initialize(bool) { body_ = theApp.LoadBackground(VIEW_INFOMATION); }
+void CInfomationView::Initialize(bool) {
+  body_ = theApp.InScreenFormat(theApp.LoadBackground(VIEW_INFOMATION));
+}
 
 void CInfomationView::Exitialize(bool) { body_.reset(); }
 

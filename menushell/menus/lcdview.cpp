@@ -58,7 +58,7 @@ void CLCDView::ApplyLCDTiming() {
 }
 
 void CLCDView::Initialize(bool) {
-  body_ = theApp.LoadBackground(VIEW_LCD);
+  body_ = theApp.InScreenFormat(theApp.LoadBackground(VIEW_LCD));
   gauge_.reset(theApp.LoadImage("lcd", "gauge", nullptr));
   image_.reset(theApp.LoadImage("lcd", "image", nullptr));
   button_.reset(theApp.LoadImage("lcd", "button", nullptr));

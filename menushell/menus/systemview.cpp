@@ -141,7 +141,7 @@ void CSystemView::loadLang() {
 }
 
 void CSystemView::Initialize(bool refresh) {
-  body = theApp.LoadBackground(VIEW_SYSTEM);
+  body = theApp.InScreenFormat(theApp.LoadBackground(VIEW_SYSTEM));
   button.reset(theApp.LoadImage("system", "button", nullptr));
   arrow.reset(theApp.LoadImage("common", "arrow", nullptr));
 

@@ -3,6 +3,8 @@
 // colour pages, each left by holding L and pressing R (or the other way round).
 #include "menus/testmodeview.h"
 
+#include <utility>
+
 #include "core/mainmenuapp.h"
 #include "menus/devicescreen.h"
 
@@ -61,6 +63,8 @@ void CTestModeView::Initialize(bool refresh) {
   const SurfacePtr frame(theApp.LoadImage("tmode", "buttonframe", nullptr));
   if (frame != nullptr && body_ != nullptr)
     SDL_BlitSurface(frame.get(), nullptr, body_.get(), nullptr);
+  // The frame is laid on at full depth first, as before.
+  body_ = theApp.InScreenFormat(std::move(body_));
   buttonUp_.reset(theApp.LoadImage("tmode", "buttonup", nullptr));
   if (buttonUp_ == nullptr) buttonUp_ = Replacement(0xFFFF);
   buttonDown_.reset(theApp.LoadImage("tmode", "buttondown", nullptr));

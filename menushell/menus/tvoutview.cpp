@@ -30,7 +30,7 @@ constexpr int kHintY = 196;
 }  // namespace
 
 void CTvOutView::Initialize(bool refresh) {
-  body_ = theApp.LoadBackground(VIEW_TVOUT);
+  body_ = theApp.InScreenFormat(theApp.LoadBackground(VIEW_TVOUT));
   button_.reset(theApp.LoadImage("tvout", "button", nullptr));
   text_.reset(theApp.LoadImage("tvout", "text", nullptr));
   box_.reset(theApp.LoadImage("tvout", "box", nullptr));

@@ -14,7 +14,7 @@ constexpr int kUsbClock = 10;
 }  // namespace
 
 void CUSBView::Initialize(bool refresh) {
-  body_ = theApp.LoadBackground(VIEW_USB);
+  body_ = theApp.InScreenFormat(theApp.LoadBackground(VIEW_USB));
   // Only the SD card and the internal storage can be handed to a computer.
   list.setUseEXT(false);
   list.loadImage("usb");

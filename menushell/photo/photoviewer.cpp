@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <thread>
 
 #include "photo/surface16.h"
@@ -36,13 +38,15 @@ const int velocityList[16][2] = {
 
 }  // namespace
 
-CPhotoViewer::CPhotoViewer() : large(kLargePixels) {
+CPhotoViewer::CPhotoViewer()
+    : large(static_cast<uint16_t*>(std::calloc(kLargePixels, sizeof(uint16_t)))) {
+  if (large == nullptr) throw std::bad_alloc();
   work = Surface16(kScreenWidth, kScreenHeight);
   for (SFitSlot& slot : fitSlots) {
     slot.fit = Surface16(kScreenWidth, kScreenHeight);
     slot.rotated = Surface16(kScreenWidth, kScreenHeight);
   }
-  for (int i = 0; i < 3; ++i) comicSlots[i].start = large.data() + i * kComicPixels;
+  for (int i = 0; i < 3; ++i) comicSlots[i].start = large.get() + i * kComicPixels;
   loader_ = SDL_CreateThread(&CPhotoViewer::RunLoader, this);
 }
 

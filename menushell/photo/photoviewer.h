@@ -16,6 +16,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -156,7 +157,12 @@ class CPhotoViewer {
   SurfacePtr work;
   SFitSlot fitSlots[3];
   SComicSlot comicSlots[3];
-  std::vector<uint16_t> large;
+  // Zeroed by calloc, whose fresh pages cost nothing until the loader writes them: filling 16 MB
+  // by hand at construction made up most of the program's start.
+  struct SFreeDeleter {
+    void operator()(uint16_t* pixels) const { std::free(pixels); }
+  };
+  std::unique_ptr<uint16_t[], SFreeDeleter> large;
 
   CJpegLoad jpegLoad;
   CRawLoad rawLoad;

@@ -182,13 +182,13 @@ void CPhotoViewer::ResizeBegin(int width, int height) {
   }
   const double pixels = static_cast<double>(width) * height;
   if (pixels <= kLargePixels) {
-    BeginMap(width, height, width, height, large.data());
+    BeginMap(width, height, width, height, large.get());
   } else {
     const int tw =
         static_cast<int>(std::floor(std::sqrt(width / static_cast<double>(height) * kLargePixels)));
     const int th =
         static_cast<int>(std::floor(std::sqrt(height / static_cast<double>(width) * kLargePixels)));
-    BeginMap(width, height, tw, th, large.data());
+    BeginMap(width, height, tw, th, large.get());
   }
 }
 
@@ -389,7 +389,7 @@ void CPhotoViewer::ZoomInOut() {
   long at = backwards ? static_cast<long>(y0 + oh - 1) * fullWidth + x0 + ow - 1
                       : static_cast<long>(y0) * fullWidth + x0;
   const long end = static_cast<long>(fullWidth) * fullHeight;
-  const uint16_t* source = large.data();
+  const uint16_t* source = large.get();
   SDL_Surface* out = work.get();
   const int pitch = out->pitch / 2;
   uint16_t* pixels = static_cast<uint16_t*>(out->pixels);

@@ -27,7 +27,9 @@ void CCreditsView::loadLang() {
   }
 }
 
-void CCreditsView::Initialize(bool) { body_ = theApp.LoadBackground(VIEW_CREDITS); }
+void CCreditsView::Initialize(bool) {
+  body_ = theApp.InScreenFormat(theApp.LoadBackground(VIEW_CREDITS));
+}
 
 void CCreditsView::Exitialize(bool) { body_.reset(); }
 

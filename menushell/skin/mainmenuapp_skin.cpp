@@ -27,6 +27,25 @@ SurfacePtr CMainMenuApp::LoadBackground(ViewMode id) {
   return SurfacePtr(LoadImage(row->category, row->background, row->title));
 }
 
+SurfacePtr CMainMenuApp::InScreenFormat(SurfacePtr picture) {
+  if (picture == nullptr || screen == nullptr) return picture;
+  const SDL_PixelFormat* format = picture->format;
+  // Blending and colour keys depend on what lies below: only opaque pictures keep their pixels.
+  if ((picture->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) != 0 || format->Amask != 0 ||
+      format->palette != nullptr) {
+    return picture;
+  }
+  const SDL_PixelFormat* target = screen->format;
+  SurfacePtr converted(SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h,
+                                            target->BitsPerPixel, target->Rmask, target->Gmask,
+                                            target->Bmask, 0));
+  if (converted == nullptr ||
+      SDL_BlitSurface(picture.get(), nullptr, converted.get(), nullptr) != 0) {
+    return picture;
+  }
+  return converted;
+}
+
 int32_t CMainMenuApp::ParseColor(const char* text) { return ::ParseColor(text); }
 
 void CMainMenuApp::FontColor(const char* category, const char* name, int* red, int* green,

@@ -1,0 +1,426 @@
+// TOVI Theme Studio
+// Application benchmarks in a prepared working directory (tools/workspace/prepare.sh), headless:
+//   StartUp vs StartUpFloor: menushell spawned until the first frame of its main menu is
+//       presented, against the same program doing only SDL_Init, SDL_SetVideoMode and one
+//       SDL_Flip; both whole process runs.
+//   Switch/FROM>TO: one screen switch with the effect off, on the default theme. The headless
+//       studio's clock skips the waits the screens ask for; the counter wait_ms is their sum.
+//   ReloadKey: F11 on the main menu with the sample skin Ember, the key press whole; ReloadSkin
+//       and ReloadCheck are its two parts (the skin read and the screen set up again; the check).
+//   Export vs ExportPng: the export of Ember into a package, against libpng encoding exactly the
+//       pictures the export writes as PNG, with the exporter's settings.
+// Usage: app_bench WORKSPACE [benchmark options]
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <png.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ext/stdio_filebuf.h>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/mainmenuapp.h"
+#include "headlessstudio.h"
+#include "skin/skinexport.h"
+#include "studio/skinreport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kSkin[] = "Ember";
+const char kSong[] = "root/sd/music/Northern Lights/01 - Northern Road.mp3";
+const char kFilm[] = "root/sd/movies/Harbour Lights.avi";
+const char kPhotos[] = "root/sd/photos";
+const char kPhoto[] = "meadow_640x480.jpg";
+const char kBook[] = "root/sd/books/story.txt";
+// Packages the export benchmarks write, beside the skin; removed at the end.
+const char kPackage[] = "skin/.app_bench.vqs";
+const char kPngFile[] = "skin/.app_bench.png";
+constexpr int kSpawnLimitMs = 20000;
+
+std::string program;  // menushell, beside this program
+CHeadlessStudio studio;
+std::string studioSkin = "?";  // the skin the studio was started with; "?" before a start
+SDirInfomation photos;
+
+bool failed = false;  // a benchmark could not run: the program's status says so
+
+void Fail(benchmark::State& state, const char* why) {
+  state.SkipWithError(why);
+  failed = true;
+}
+
+// ---- Start-up ------------------------------------------------------------------------------
+
+// Runs menushell in the working directory with the start-up timing `mode`; false when it did not
+// end well within the limit.
+bool RunProgram(const char* mode) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (std::strncmp(*variable, "TOVI_STARTUP_TIMING=", 20) != 0) variables.push_back(*variable);
+  }
+  variables.push_back(std::string("TOVI_STARTUP_TIMING=") + mode);
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::string name = program;
+  char* argv[] = {name.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const bool spawned =
+      posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!spawned) return false;
+  // A program that ignored the timing would run on: it is given a limit, then ended.
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  if (pidfd >= 0) {
+    pollfd ended = {pidfd, POLLIN, 0};
+    const int ready = poll(&ended, 1, kSpawnLimitMs);
+    close(pidfd);
+    if (ready != 1) kill(child, SIGKILL);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_StartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!RunProgram("first-frame")) {
+      Fail(state, "menushell did not start and end at its first frame");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartUpFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!RunProgram("floor")) {
+      Fail(state, "menushell did not open its window and end");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- The headless studio ---------------------------------------------------------------------
+
+// The studio running with `skin` ("" for the default theme), effect off, on the main menu.
+bool Use(const std::string& skin, benchmark::State& state) {
+  if (studioSkin != skin) {
+    studio.Stop();
+    std::string error;
+    if (!studio.Start(skin, EFFECT_NONE, &error)) {
+      studioSkin = "?";
+      Fail(state, error.c_str());
+      return false;
+    }
+    studioSkin = skin;
+    theApp.startViewMode = VIEW_MAIN;
+  }
+  return true;
+}
+
+void Settle() {
+  while (theApp.photoViewer.Working()) usleep(200);
+}
+
+// ---- Screen switches -------------------------------------------------------------------------
+
+struct SSwitch {
+  const char* name;
+  ViewMode parent;
+  ViewMode child;
+  void (*prepare)();  // what the handler opening the child does before its switch; not timed
+};
+
+void PlaySong() { theApp.musicPlayer.play(kSong); }
+void PlayFilm() { theApp.moviePlayer.play(kFilm); }
+void OpenPhoto() {
+  theApp.photoViewer.listing = &photos;
+  for (int i = 0; i < photos.count; ++i) {
+    if (photos.entries[i].name == kPhoto) theApp.photoViewer.LoadImage(i);
+  }
+  Settle();
+}
+
+// From the main menu into each section, from the settings menu into each of its screens, and on
+// into the screens the sections open: every screen of the shell is a child once.
+const SSwitch switchList[] = {
+    {"main>movie", VIEW_MAIN, VIEW_MOVIE, nullptr},
+    {"main>game", VIEW_MAIN, VIEW_GAME, nullptr},
+    {"main>music", VIEW_MAIN, VIEW_MUSIC, nullptr},
+    {"main>photo", VIEW_MAIN, VIEW_PHOTO, nullptr},
+    {"main>ebook", VIEW_MAIN, VIEW_EBOOK, nullptr},
+    {"main>explorer", VIEW_MAIN, VIEW_EXPLORER, nullptr},
+    {"main>utility", VIEW_MAIN, VIEW_UTILITY, nullptr},
+    {"main>setting", VIEW_MAIN, VIEW_SETTING, nullptr},
+    {"setting>testmode", VIEW_SETTING, VIEW_TESTMODE, nullptr},
+    {"setting>battery", VIEW_SETTING, VIEW_BATTERY, nullptr},
+    {"setting>usb", VIEW_SETTING, VIEW_USB, nullptr},
+    {"setting>tvout", VIEW_SETTING, VIEW_TVOUT, nullptr},
+    {"setting>infomation", VIEW_SETTING, VIEW_INFOMATION, nullptr},
+    {"setting>lcd", VIEW_SETTING, VIEW_LCD, nullptr},
+    {"setting>system", VIEW_SETTING, VIEW_SYSTEM, nullptr},
+    {"setting>credits", VIEW_SETTING, VIEW_CREDITS, nullptr},
+    {"setting>update", VIEW_SETTING, VIEW_UPDATE, nullptr},
+    {"music>musicplay", VIEW_MUSIC, VIEW_MUSICPLAY, PlaySong},
+    {"movie>movieplay", VIEW_MOVIE, VIEW_MOVIEPLAY, PlayFilm},
+    {"photo>photoimage", VIEW_PHOTO, VIEW_PHOTOIMAGE, OpenPhoto},
+    {"ebook>ebooktext", VIEW_EBOOK, VIEW_EBOOKTEXT, nullptr},
+    {"ebooktext>ebookmark", VIEW_EBOOKTEXT, VIEW_EBOOKMARK, nullptr},
+    {"ebooktext>ebooksetting", VIEW_EBOOKTEXT, VIEW_EBOOKSETTING, nullptr},
+    {"ebooksetting>ebookfont", VIEW_EBOOKSETTING, VIEW_EBOOKFONT, nullptr},
+};
+
+// Each section opens with its first screen, whatever an earlier benchmark left in its memory.
+void ForgetSections() {
+  theApp.lastMovieView = VIEW_MOVIE;
+  theApp.lastMusicView = VIEW_MUSIC;
+  theApp.lastPhotoView = VIEW_PHOTO;
+  theApp.lastEBookView = VIEW_EBOOK;
+}
+
+// Makes `id` the current screen, untimed.
+void Reach(ViewMode id) {
+  ForgetSections();
+  if (theApp.currentView == nullptr || theApp.currentViewMode != id) theApp.SetView(id);
+}
+
+// One switch: into the child when `back` is false, else from the child back to its parent, as
+// the screens go back (the reverse direction).
+void BM_Switch(benchmark::State& state, const SSwitch* which, bool back) {
+  if (!Use("", state)) return;
+  if (!theApp.ebookReader.TextLoad(kBook)) {
+    Fail(state, "the demo book does not open (run tools/workspace/prepare.sh)");
+    return;
+  }
+  // The waits of the timed switches alone.
+  double waited = 0;
+  bool timed = false;
+  CHeadlessStudio::onWait = [&](uint32_t ms) {
+    if (timed) waited += ms;
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    timed = false;
+    Reach(which->parent);
+    if (which->prepare != nullptr) which->prepare();
+    if (back) Reach(which->child);
+    timed = true;
+    state.ResumeTiming();
+    if (back) {
+      theApp.SwapReverse(true);
+      theApp.SetView(which->parent);
+    } else {
+      theApp.SetView(which->child);
+    }
+  }
+  CHeadlessStudio::onWait = nullptr;
+  if (theApp.currentViewMode != (back ? which->parent : which->child)) {
+    Fail(state, "the switch did not reach its screen");
+  }
+  // A label rather than a counter: the CSV output wants the same counters on every row.
+  const auto iterations = std::max<benchmark::IterationCount>(state.iterations(), 1);
+  state.SetLabel("waits skipped " + std::to_string(static_cast<long>(waited / iterations)) + " ms");
+  Reach(VIEW_MAIN);
+}
+
+// ---- F11 -------------------------------------------------------------------------------------
+
+bool OnMainWithSkin(benchmark::State& state) {
+  if (!Use(kSkin, state)) return false;
+  Reach(VIEW_MAIN);
+  return true;
+}
+
+void BM_ReloadKey(benchmark::State& state) {
+  if (!OnMainWithSkin(state)) return;
+  for (auto _ : state) theApp.currentView->OnKeyDown(theApp.screen, SDLK_F11);
+}
+BENCHMARK(BM_ReloadKey)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReloadSkin(benchmark::State& state) {
+  if (!OnMainWithSkin(state)) return;
+  for (auto _ : state) {
+    theApp.SkinLoad();
+    theApp.currentView->OnRefresh(theApp.screen);
+  }
+}
+BENCHMARK(BM_ReloadSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReloadCheck(benchmark::State& state) {
+  if (!OnMainWithSkin(state)) return;
+  for (auto _ : state) {
+    CSkinReport report;
+    report.Run(theApp.config);
+    benchmark::DoNotOptimize(report.Check().Findings().size());
+  }
+}
+BENCHMARK(BM_ReloadCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- F8 --------------------------------------------------------------------------------------
+
+void BM_Export(benchmark::State& state) {
+  if (!OnMainWithSkin(state)) return;
+  for (auto _ : state) {
+    if (!theApp.skin.Export(kPackage)) {
+      Fail(state, "the export failed");
+      break;
+    }
+  }
+  std::error_code error;
+  state.SetLabel(std::to_string(fs::file_size(kPackage, error)) + " bytes");
+  theApp.SkinLoad();
+}
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// libpng on one 24-bit canvas, with the settings of the exporter.
+bool EncodePng(FILE* file, SDL_Surface* canvas) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<png_bytep> rows(canvas->h);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, canvas->w, canvas->h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  for (int y = 0; y < canvas->h; ++y) {
+    rows[y] = static_cast<png_bytep>(canvas->pixels) + y * canvas->pitch;
+  }
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+void BM_ExportPng(benchmark::State& state) {
+  if (!OnMainWithSkin(state)) return;
+  // The export leaves an index entry on every item it packed; the flattened ones are written as
+  // PNG. Their canvases are made once, as the export makes them.
+  if (!theApp.skin.Export(kPackage)) {
+    Fail(state, "the export failed");
+    return;
+  }
+  std::vector<SurfacePtr> canvases;
+  for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
+    if (!theApp.skin.Item(row->category, row->name).HasIndexEntry()) continue;
+    if (std::strcmp(row->name, "body") != 0 && std::strcmp(row->name, "player") != 0 &&
+        std::strcmp(row->name, "font") != 0) {
+      continue;
+    }
+    canvases.push_back(
+        theApp.skin.LoadPicture(row->category, row->name, CSkinEngine::Finish::Flat));
+  }
+  theApp.SkinLoad();
+  FILE* file = std::fopen(kPngFile, "wb");
+  if (file == nullptr) {
+    Fail(state, "no file to encode into");
+    return;
+  }
+  for (auto _ : state) {
+    std::fseek(file, 0, SEEK_SET);
+    for (const SurfacePtr& canvas : canvases) {
+      if (canvas == nullptr || !EncodePng(file, canvas.get())) {
+        Fail(state, "a picture does not encode");
+        break;
+      }
+    }
+    std::fflush(file);
+  }
+  state.SetLabel(std::to_string(canvases.size()) + " pictures");
+  std::fclose(file);
+}
+BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Everything after the options: the working directory entered, the benchmarks run.
+int Run(const std::string& workspace) {
+  std::error_code error;
+  program = (fs::read_symlink("/proc/self/exe", error).parent_path() / "menushell").string();
+  // Headless, and without a media player on the desktop: the same for the spawned starts.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  std::string problem;
+  if (!CHeadlessStudio::Enter(workspace, &problem)) {
+    std::cerr << "app_bench: " << problem << std::endl;
+    return 1;
+  }
+  if (!fs::is_directory(std::string("skin/") + kSkin) ||
+      CDirList().GetDirInfo(&photos, kPhotos, SELECT_IMAGE) <= 0) {
+    std::cerr << "app_bench: " << workspace << " is not a prepared working directory" << std::endl;
+    return 1;
+  }
+  for (const SSwitch& which : switchList) {
+    const std::string name = which.name;
+    const size_t arrow = name.find('>');
+    benchmark::RegisterBenchmark(("BM_Switch/" + name).c_str(), BM_Switch, &which, false)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(
+        ("BM_Switch/" + name.substr(arrow + 1) + ">" + name.substr(0, arrow)).c_str(), BM_Switch,
+        &which, true)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  studio.Stop();
+  std::remove(kPackage);
+  std::remove(kPngFile);
+  CHeadlessStudio::Leave();
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argv[1][0] == '-') {
+    std::fprintf(stderr, "usage: app_bench WORKSPACE [benchmark options]\n");
+    return 2;
+  }
+  const std::string workspace = std::filesystem::absolute(argv[1]).string();
+  argv[1] = argv[0];
+  ++argv;
+  --argc;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The studio sends standard output and error to the null device; the figures keep going where
+  // they went, through streams of their own.
+  std::fflush(stdout);
+  __gnu_cxx::stdio_filebuf<char> out(dup(STDOUT_FILENO), std::ios::out);
+  __gnu_cxx::stdio_filebuf<char> err(dup(STDERR_FILENO), std::ios::out);
+  std::streambuf* const standardOut = std::cout.rdbuf(&out);
+  std::streambuf* const standardErr = std::cerr.rdbuf(&err);
+  const int status = Run(workspace);
+  std::cout.flush();
+  std::cerr.flush();
+  std::cout.rdbuf(standardOut);
+  std::cerr.rdbuf(standardErr);
+  return status;
+}
