@@ -14,6 +14,8 @@ if [ ! -x "$build/bin/text_bench" ]; then
   tovi_build "$build" > /dev/null || exit 1
 fi
 build=$(cd "$build" && pwd) || exit 2
+# Headless, except for the desktop rows at the end.
+export SDL_VIDEODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rows=$work/rows
@@ -81,10 +83,27 @@ row() {
   printf '%s|%s|%s|%s|%s|%s\n' "$1" "$2" "$3" "${4:-}" "${5:-}" "${6:-}" >> "$rows"
 }
 
-# --- Application: start-up, screen switches, reload, export ---
-if [ -x "$build/bin/app_bench" ]; then
-  :
+# A workspace as studio.sh makes one: the default theme, the sample skin, the demo storage.
+if ! "$top/tools/workspace/prepare.sh" "$top" "$work/ws" "$build" > "$work/prepare.log" 2>&1; then
+  echo "bench/run.sh: no workspace:" >&2
+  tail -n 20 "$work/prepare.log" >&2
+  failed+=(workspace)
 fi
+
+# --- Application: start-up, every screen switch (effect off, waits skipped), F11, F8 ---
+gbench app env -C "$work/ws" "$build/bin/app_bench" "$work/ws"
+row "Start-up to the main menu" "$(get app BM_StartUp ms)" ms \
+  "SDL_Init+SetVideoMode+Flip" "$(get app BM_StartUpFloor ms)" "<= 1.5 x"
+row "Start-up to the main menu" "$(get app BM_StartUp ms)" ms "" "" "<= 150 ms"
+while read -r name _; do
+  label=${name#BM_Switch/}
+  row "Switch ${label/>/ > }" "$(get app "$name" ms)" ms "" "" "<= 2 ms"
+done < <(grep '^BM_Switch/' "$work/app")
+row "F11 reload, Ember" "$(get app BM_ReloadKey ms)" ms
+row "(F11: the reload)" "$(get app BM_ReloadSkin ms)" ms
+row "(F11: the skin check)" "$(get app BM_ReloadCheck ms)" ms
+row "F8 export, Ember" "$(get app BM_Export ms)" ms \
+  "its PNG encoding" "$(get app BM_ExportPng ms)" "<= 1.2 x"
 
 # --- Skin pictures: the main menu's background as LoadImage gives it, beside decoding its file ---
 gbench image "$build/bin/image_bench"
@@ -163,9 +182,8 @@ row "Photo paging, prefetched" "$(get photo BM_PageToPrefetched/iterations:40 ms
   "<= 2 ms"
 
 # --- Memory: the studio with the photo display open on that photo, its full copy made ---
-if "$top/tools/workspace/prepare.sh" "$top" "$work/ws" "$build" > /dev/null 2>&1 &&
-  (cd "$work/ws" && SDL_VIDEODRIVER=dummy "$build/bin/photo_memory" sd/photos \
-    aurora_4000x3000.jpg) > "$work/memory" 2>&1; then
+if (cd "$work/ws" && "$build/bin/photo_memory" sd/photos aurora_4000x3000.jpg) \
+  > "$work/memory" 2>&1; then
   row "Peak memory, photo open" \
     "$(sed -n 's/.*peak resident memory \([0-9.]*\) MB.*/\1/p' "$work/memory")" MB \
     "" "" "<= 48 MB"
@@ -192,7 +210,8 @@ row "Book page, TrueType" "$(get ebook BM_DrawPage/2 us)" us "" "" "<= 1000 us"
 
 # --- Under a desktop (a private Xvfb): the presentation studio.sh chooses against SDL's own ---
 # bench/desktop.sh on its own gives every setting it tries.
-if "$top/bench/desktop.sh" "$build" > "$work/desktop" 2> "$work/desktop.log"; then
+if env -u SDL_VIDEODRIVER "$top/bench/desktop.sh" "$build" > "$work/desktop" \
+  2> "$work/desktop.log"; then
   awk -F'|' -v OFS='|' '
     $1 ~ /^desktop, software, no framebuffer acceleration, / {
       label = $1
