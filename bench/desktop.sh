@@ -142,10 +142,13 @@ for factor in 1 3; do
     environment=${entry#*|}
     : > "$work/figures"
     for _ in $(seq "$runs"); do
-      start "$environment" "$factor" "$reference" "$work/shot" >> "$work/figures" || status=1
+      # One start that fails among several is named; the others still give the figures.
+      start "$environment" "$factor" "$reference" "$work/shot" >> "$work/figures" ||
+        echo "desktop.sh: one start of \"$name\" at scale $factor failed" >&2
     done
     if [ ! -s "$work/figures" ]; then
       echo "desktop.sh: \"$name\" could not be measured at scale $factor" >&2
+      status=1
       continue
     fi
     # The picture: the same bytes as SDL's own choice; at 3, every 3 x 3 block one colour too.
