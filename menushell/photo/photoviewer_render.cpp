@@ -87,6 +87,9 @@ void BoxReduce(const uint16_t* source, long sourcePitch, int n, int h, uint16_t*
 
 void Fill(SDL_Surface* surface) { SDL_FillRect(surface, nullptr, 0); }
 
+// A side scaled down, never below one pixel: a thin line would otherwise vanish.
+int Scaled(int side, double scale) { return std::max(1, static_cast<int>(side * scale)); }
+
 // Copies the 16-bit `source` whole into `target` at (x, y), pixel for pixel (no colour key).
 void CopyInto(SDL_Surface* source, SDL_Surface* target, int x, int y) {
   for (int row = 0; row < source->h; ++row) {
@@ -138,7 +141,7 @@ void CPhotoViewer::ScreenFit(SDL_Surface* surface, int width, int height, int sl
   SDL_Surface* shown = source;
   if (w > kWidth || h > kHeight) {
     const double s = std::min(static_cast<double>(kHeight) / h, static_cast<double>(kWidth) / w);
-    reduced = ScreenFitResampling(source, static_cast<int>(w * s), static_cast<int>(h * s));
+    reduced = ScreenFitResampling(source, Scaled(w, s), Scaled(h, s));
     shown = reduced.get();
   }
   if (shown != nullptr)
@@ -150,7 +153,7 @@ void CPhotoViewer::ScreenFit(SDL_Surface* surface, int width, int height, int sl
   if (w > kRotatedWidth || h > kRotatedHeight) {
     const double s =
         std::min(static_cast<double>(kRotatedWidth) / w, static_cast<double>(kRotatedHeight) / h);
-    reduced = ScreenFitResampling(source, static_cast<int>(w * s), static_cast<int>(h * s));
+    reduced = ScreenFitResampling(source, Scaled(w, s), Scaled(h, s));
     shown = reduced.get();
   }
   if (shown == nullptr) return;

@@ -96,6 +96,9 @@ TEST_F(ResampleTest, FitAndRotatedFitGeometry) {
       {640, 480, {0, 0, 320, 240}, {70, 0, 180, 240}},
       {200, 100, {60, 70, 200, 100}, {110, 20, 100, 200}},
       {100, 300, {120, 0, 80, 240}, {10, 70, 300, 100}},
+      // A side that scales below one pixel keeps one: the line stays on the screen.
+      {1, 640, {159, 0, 1, 240}, {0, 119, 320, 1}},
+      {1280, 2, {0, 119, 320, 1}, {159, 0, 1, 240}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
