@@ -7,9 +7,9 @@
 set -uo pipefail
 TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$TOVI_TOP/tools/common.sh"
-top=$TOVI_TOP
+
 tovi_ensure_packages "${TOVI_BENCH_PACKAGES[@]}" || exit 1
-build=${1:-$top/build}
+build=${1:-$TOVI_TOP/build}
 if [ ! -x "$build/bin/text_bench" ]; then
   tovi_build "$build" > /dev/null || exit 1
 fi
@@ -84,7 +84,7 @@ row() {
 }
 
 # A workspace as studio.sh makes one: the default theme, the sample skin, the demo storage.
-if ! "$top/tools/workspace/prepare.sh" "$top" "$work/ws" "$build" > "$work/prepare.log" 2>&1; then
+if ! "$TOVI_TOP/tools/workspace/prepare.sh" "$TOVI_TOP" "$work/ws" "$build" > "$work/prepare.log" 2>&1; then
   echo "bench/run.sh: no workspace:" >&2
   tail -n 20 "$work/prepare.log" >&2
   failed+=(workspace)
@@ -210,7 +210,7 @@ row "Book page, TrueType" "$(get ebook BM_DrawPage/2 us)" us "" "" "<= 1000 us"
 
 # --- Under a desktop (a private Xvfb): the presentation studio.sh chooses against SDL's own ---
 # bench/desktop.sh on its own gives every setting it tries.
-if env -u SDL_VIDEODRIVER "$top/bench/desktop.sh" "$build" > "$work/desktop" \
+if env -u SDL_VIDEODRIVER "$TOVI_TOP/bench/desktop.sh" "$build" > "$work/desktop" \
   2> "$work/desktop.log"; then
   awk -F'|' -v OFS='|' '
     $1 ~ /^desktop, software, no framebuffer acceleration, / {

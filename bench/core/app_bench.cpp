@@ -12,7 +12,6 @@
 // Usage: app_bench WORKSPACE [benchmark options]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <png.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,7 +20,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -294,32 +292,6 @@ void BM_Export(benchmark::State& state) {
 }
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// libpng on one 24-bit canvas, with the settings of the exporter.
-bool EncodePng(FILE* file, SDL_Surface* canvas) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::vector<png_bytep> rows(canvas->h);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, canvas->w, canvas->h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  for (int y = 0; y < canvas->h; ++y) {
-    rows[y] = static_cast<png_bytep>(canvas->pixels) + y * canvas->pitch;
-  }
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
 void BM_ExportPng(benchmark::State& state) {
   if (!OnMainWithSkin(state)) return;
   // The export leaves an index entry on every item it packed; the flattened ones are written as
@@ -331,10 +303,7 @@ void BM_ExportPng(benchmark::State& state) {
   std::vector<SurfacePtr> canvases;
   for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
     if (!theApp.skin.Item(row->category, row->name).HasIndexEntry()) continue;
-    if (std::strcmp(row->name, "body") != 0 && std::strcmp(row->name, "player") != 0 &&
-        std::strcmp(row->name, "font") != 0) {
-      continue;
-    }
+    if (!CSkinExport::IsFlattened(row->name)) continue;
     canvases.push_back(
         theApp.skin.LoadPicture(row->category, row->name, CSkinEngine::Finish::Flat));
   }
@@ -347,7 +316,7 @@ void BM_ExportPng(benchmark::State& state) {
   for (auto _ : state) {
     std::fseek(file, 0, SEEK_SET);
     for (const SurfacePtr& canvas : canvases) {
-      if (canvas == nullptr || !EncodePng(file, canvas.get())) {
+      if (canvas == nullptr || !CSkinExport::WritePng(file, canvas.get())) {
         Fail(state, "a picture does not encode");
         break;
       }

@@ -38,8 +38,9 @@ bool SameAsDefault(SDL_Surface* picture, const char* category, const char* name)
   return same;
 }
 
-// Writes a 24-bit canvas as an 8-bit RGB PNG at the current position.
-bool WritePng(FILE* file, SDL_Surface* canvas) {
+}  // namespace
+
+bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -65,13 +66,10 @@ bool WritePng(FILE* file, SDL_Surface* canvas) {
   return std::ferror(file) == 0;
 }
 
-// Items packed as their flattened picture rather than the designer's file.
-bool IsFlattened(const char* name) {
+bool CSkinExport::IsFlattened(const char* name) {
   return std::strcmp(name, "body") == 0 || std::strcmp(name, "player") == 0 ||
          std::strcmp(name, "font") == 0;
 }
-
-}  // namespace
 
 bool CSkinExport::Run(const std::string& target, SExportResult* result) {
   SExportResult local;

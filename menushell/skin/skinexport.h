@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ class CSkinExport {
   // refused or not written whole, with what happened in `result` when given. The item table keeps
   // each packed item's index entry and file until the next load.
   bool Run(const std::string& target = "", SExportResult* result = nullptr);
+
+  // Items packed as their flattened picture rather than the designer's file.
+  static bool IsFlattened(const char* name);
+  // Writes a 24-bit canvas as an 8-bit RGB PNG at the file's current position; false when it
+  // could not.
+  static bool WritePng(FILE* file, SDL_Surface* canvas);
 
  private:
   // No skin in use, the skin in use is a package already, or a folder stands at `target`;
