@@ -130,6 +130,7 @@ SPrefixed* SortByPrefix(SPrefixed* items, SPrefixed* scratch, size_t count) {
   uint32_t start[kBytes][256] = {};
   for (size_t i = 0; i < count; ++i) {
     const uint64_t prefix = items[i].prefix;
+#pragma GCC unroll 8
     for (int byte = 0; byte < kBytes; ++byte) ++start[byte][(prefix >> (8 * byte)) & 0xFF];
   }
   for (int byte = 0; byte < kBytes; ++byte) {
@@ -165,7 +166,12 @@ bool SortByName(dirent** items, size_t count) {
   constexpr size_t kFewNames = 64;  // fewer are sorted by comparison alone
   auto* prefixed = static_cast<SPrefixed*>(malloc(2 * count * sizeof(SPrefixed)));
   if (prefixed == nullptr) return false;
-  for (size_t i = 0; i < count; ++i) prefixed[i] = {NamePrefix(items[i]->d_name), items[i]};
+  // The blocks were last touched while the folder was read: fetch a few ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(items[i + kAhead]);
+    prefixed[i] = {NamePrefix(items[i]->d_name), items[i]};
+  }
   SPrefixed* sorted = prefixed;
   if (count < kFewNames || count > UINT32_MAX) {
     std::sort(prefixed, prefixed + count, ByName);

@@ -238,28 +238,27 @@ int CDirList::GetDirInfo(SDirInfomation* info, const char* path, SeletMode mode)
   const int count = scandir(full.c_str(), &names, filter, alphasort);
   if (count < 0) return -1;
 
-  // Each name's kind is settled once, so every name is placed exactly once even if it changes
-  // between the filter's look and ours. Then the folders and after them the files, each in sorted
-  // order, are built straight into their places, and each name's block is freed once it is copied.
-  std::vector<char> isFolder(count);
-  for (int i = 0; i < count; ++i) isFolder[i] = IsFolder(names[i]);
+  // Each name's kind is settled once, in the folders' pass, so every name is placed exactly once
+  // even if it changes between the filter's look and ours. The folders and after them the files,
+  // each in sorted order, are built straight into their places, and each name's block is freed
+  // once it is copied.
+  std::vector<char> isFile(count);
   const LowerTable lower = MakeLowerTable();
   info->entries.reserve(count);
-  for (const bool folders : {true, false}) {
-    for (int i = 0; i < count; ++i) {
-      if (static_cast<bool>(isFolder[i]) != folders) continue;
-      const char* name = names[i]->d_name;
-      const size_t length = strlen(name);
-      if (folders) {
-        SDirEntry& entry =
-            info->entries.emplace_back(SDirEntry{std::string(name, length), TYPE_FOLDER});
-        if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
-      } else {
-        info->entries.push_back(
-            SDirEntry{std::string(name, length), FileTypeOf(name, length, lower)});
-      }
-      free(names[i]);
-    }
+  for (int i = 0; i < count; ++i) {
+    isFile[i] = !IsFolder(names[i]);
+    if (isFile[i]) continue;
+    const char* name = names[i]->d_name;
+    SDirEntry& entry = info->entries.emplace_back(SDirEntry{name, TYPE_FOLDER});
+    if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
+    free(names[i]);
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!isFile[i]) continue;
+    const char* name = names[i]->d_name;
+    const size_t length = strlen(name);
+    info->entries.push_back(SDirEntry{std::string(name, length), FileTypeOf(name, length, lower)});
+    free(names[i]);
   }
   free(names);
   info->count = count;
