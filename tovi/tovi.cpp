@@ -70,10 +70,11 @@ struct EntryList {
       capacity = grown;
     }
     // Each entry gets a block as long as readdir's own record (d_reclen), as the C library's
-    // scandir gives it, rather than a full-size dirent: a folder of short names then takes a tenth
-    // of the memory and its blocks come from the allocator's quick small-block lists. The block
-    // never ends before the name's terminator, whatever d_reclen says; the name is copied up to
-    // it and the rest of the block is zeroed, so every byte a caller may read is written.
+    // scandir gives it, rather than a full-size dirent: a ten-byte name takes a 32-byte block
+    // instead of a zeroed 280-byte one, which the allocator hands out and takes back through its
+    // quick small-block lists. Callers read the fields and the name, never past its terminator.
+    // The block never ends before that terminator, whatever d_reclen says; the name is copied up
+    // to it and the rest of the block is zeroed, so every byte of the block is written.
     const size_t nameLength = strnlen(entry->d_name, sizeof(entry->d_name) - 1);
     const size_t nameEnd = offsetof(dirent, d_name) + nameLength;
     const size_t size = std::min(std::max<size_t>(entry->d_reclen, nameEnd + 1), sizeof(dirent));
