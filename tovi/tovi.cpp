@@ -69,12 +69,19 @@ struct EntryList {
       items = static_cast<dirent**>(larger);
       capacity = grown;
     }
-    // Callers get a full-size record, but readdir's may end right behind the name, so copy no
-    // further than that; the zeroed block supplies the terminator and the rest.
-    auto* block = static_cast<dirent*>(calloc(1, sizeof(dirent)));
-    if (block == nullptr) return false;
+    // Each entry gets a block as long as readdir's own record (d_reclen), as the C library's
+    // scandir gives it, rather than a full-size dirent: a ten-byte name takes a 32-byte block
+    // instead of a zeroed 280-byte one, which the allocator hands out and takes back through its
+    // quick small-block lists. Callers read the fields and the name, never past its terminator.
+    // The block never ends before that terminator, whatever d_reclen says; the name is copied up
+    // to it and the rest of the block is zeroed, so every byte of the block is written.
     const size_t nameLength = strnlen(entry->d_name, sizeof(entry->d_name) - 1);
-    memcpy(block, entry, offsetof(dirent, d_name) + nameLength);
+    const size_t nameEnd = offsetof(dirent, d_name) + nameLength;
+    const size_t size = std::min(std::max<size_t>(entry->d_reclen, nameEnd + 1), sizeof(dirent));
+    auto* block = static_cast<dirent*>(malloc(size));
+    if (block == nullptr) return false;
+    memcpy(block, entry, nameEnd);
+    memset(reinterpret_cast<char*>(block) + nameEnd, 0, size - nameEnd);
     items[count++] = block;
     return true;
   }
@@ -117,20 +124,28 @@ bool ByName(const SPrefixed& left, const SPrefixed& right) {
 
 // Sorts by prefix, one byte at a time from the last (a stable counting sort per byte, skipped
 // where every prefix has the same byte); the result ends in `items` or `scratch`, which is
-// returned.
+// returned. Moving the items does not change how many have each byte, so one pass counts all
+// eight bytes; the counts fit 32 bits (see SortByName).
 SPrefixed* SortByPrefix(SPrefixed* items, SPrefixed* scratch, size_t count) {
-  for (int shift = 0; shift < 64; shift += 8) {
-    size_t start[256] = {};
-    for (size_t i = 0; i < count; ++i) ++start[(items[i].prefix >> shift) & 0xFF];
-    if (start[(items[0].prefix >> shift) & 0xFF] == count) continue;
-    size_t at = 0;
-    for (size_t& bucket : start) {
-      const size_t size = bucket;
-      bucket = at;
+  constexpr int kBytes = 8;
+  uint32_t start[kBytes][256] = {};
+  for (size_t i = 0; i < count; ++i) {
+    const uint64_t prefix = items[i].prefix;
+#pragma GCC unroll 8
+    for (int byte = 0; byte < kBytes; ++byte) ++start[byte][(prefix >> (8 * byte)) & 0xFF];
+  }
+  for (int byte = 0; byte < kBytes; ++byte) {
+    const int shift = 8 * byte;
+    uint32_t* const buckets = start[byte];
+    if (buckets[(items[0].prefix >> shift) & 0xFF] == count) continue;
+    uint32_t at = 0;
+    for (int bucket = 0; bucket < 256; ++bucket) {
+      const uint32_t size = buckets[bucket];
+      buckets[bucket] = at;
       at += size;
     }
     for (size_t i = 0; i < count; ++i)
-      scratch[start[(items[i].prefix >> shift) & 0xFF]++] = items[i];
+      scratch[buckets[(items[i].prefix >> shift) & 0xFF]++] = items[i];
     std::swap(items, scratch);
   }
   return items;
@@ -152,9 +167,14 @@ bool SortByName(dirent** items, size_t count) {
   constexpr size_t kFewNames = 64;  // fewer are sorted by comparison alone
   auto* prefixed = static_cast<SPrefixed*>(malloc(2 * count * sizeof(SPrefixed)));
   if (prefixed == nullptr) return false;
-  for (size_t i = 0; i < count; ++i) prefixed[i] = {NamePrefix(items[i]->d_name), items[i]};
+  // The blocks were last touched while the folder was read: fetch a few ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(items[i + kAhead]);
+    prefixed[i] = {NamePrefix(items[i]->d_name), items[i]};
+  }
   SPrefixed* sorted = prefixed;
-  if (count < kFewNames) {
+  if (count < kFewNames || count > UINT32_MAX) {
     std::sort(prefixed, prefixed + count, ByName);
   } else {
     sorted = SortByPrefix(prefixed, prefixed + count, count);

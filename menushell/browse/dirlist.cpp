@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -100,9 +99,21 @@ uint32_t Word(const unsigned char* bytes) {
   return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
 }
 
+// tolower of every byte in the locale of the moment, made once per listing: the same bytes as a
+// call per byte of each name, without the calls.
+using LowerTable = std::array<unsigned char, 256>;
+
+LowerTable MakeLowerTable() {
+  LowerTable lower{};
+  for (size_t byte = 0; byte < lower.size(); ++byte) {
+    lower[byte] = static_cast<unsigned char>(tolower(static_cast<int>(byte)));
+  }
+  return lower;
+}
+
 // The extensions compare without regard to case as strcasecmp would: the name's last four bytes
 // through tolower against the table's, which are lower case already, all four at once.
-int FileTypeOf(const char* name, size_t length) {
+int FileTypeOf(const char* name, size_t length, const LowerTable& lower) {
   static const auto extensionWords = [] {
     std::array<uint32_t, std::size(extensionList)> words{};
     for (size_t i = 0; i < words.size(); ++i) {
@@ -113,10 +124,7 @@ int FileTypeOf(const char* name, size_t length) {
   int type = TYPE_OTHER;
   if (length > 3) {
     unsigned char tail[4];
-    for (int i = 0; i < 4; ++i) {
-      tail[i] =
-          static_cast<unsigned char>(tolower(static_cast<unsigned char>(name[length - 4 + i])));
-    }
+    for (int i = 0; i < 4; ++i) tail[i] = lower[static_cast<unsigned char>(name[length - 4 + i])];
     const uint32_t word = Word(tail);
     for (size_t i = 0; i < extensionWords.size(); ++i) {
       if (word == extensionWords[i]) {
@@ -230,31 +238,29 @@ int CDirList::GetDirInfo(SDirInfomation* info, const char* path, SeletMode mode)
   const int count = scandir(full.c_str(), &names, filter, alphasort);
   if (count < 0) return -1;
 
-  // One pass in sorted order: folders are placed from the front, files from the back, and the
-  // files then turned round. Each name's kind is settled once, so every name is placed exactly
-  // once even if it changes between the filter's look and ours. The names' blocks lie scattered,
-  // and a large folder's do not stay in the cache: each is read once, while it is there, and
-  // freed at once.
-  constexpr int kAhead = 8;
-  info->entries.resize(count);
-  int front = 0;
-  int back = count;
+  // Each name's kind is settled once, in the folders' pass, so every name is placed exactly once
+  // even if it changes between the filter's look and ours. The folders and after them the files,
+  // each in sorted order, are built straight into their places, and each name's block is freed
+  // once it is copied.
+  std::vector<char> isFile(count);
+  const LowerTable lower = MakeLowerTable();
+  info->entries.reserve(count);
   for (int i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(names[i + kAhead]);
-    const struct dirent* found = names[i];
-    const bool folder = IsFolder(found);
-    SDirEntry& entry = info->entries[folder ? front++ : --back];
-    entry.name.assign(found->d_name, strlen(found->d_name));
-    if (folder) {
-      entry.type = TYPE_FOLDER;
-      if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
-    } else {
-      entry.type = FileTypeOf(entry.name.c_str(), entry.name.size());
-    }
+    isFile[i] = !IsFolder(names[i]);
+    if (isFile[i]) continue;
+    const char* name = names[i]->d_name;
+    SDirEntry& entry = info->entries.emplace_back(SDirEntry{name, TYPE_FOLDER});
+    if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
+    free(names[i]);
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!isFile[i]) continue;
+    const char* name = names[i]->d_name;
+    const size_t length = strlen(name);
+    info->entries.push_back(SDirEntry{std::string(name, length), FileTypeOf(name, length, lower)});
     free(names[i]);
   }
   free(names);
-  std::reverse(info->entries.begin() + front, info->entries.end());
   info->count = count;
   return count;
 }

@@ -5,14 +5,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <utility>
@@ -363,6 +366,76 @@ TEST_F(DirListTest, NamesAreTakenByteForByte) {
   expected.insert(expected.end(), files.begin(), files.end());
   EXPECT_EQ(Names(), expected);
   EXPECT_EQ(Find(longest)->type, TYPE_PNG);
+}
+
+// A few hundred names, more than a small folder's quick sort sees: folders and files alternate in
+// byte order, share prefixes longer than eight bytes, run from one byte to the longest a name may
+// be, and carry bytes from 0x80 up. Expected: the folders, then the kept files, each group by
+// strcmp.
+TEST_F(DirListTest, ManyMixedNamesListFoldersFirstThenFilesEachInByteOrder) {
+  const Row extensions[] = {{".png", TYPE_PNG},   {".JPG", TYPE_JPG}, {".Mp3", TYPE_MP3},
+                            {"", TYPE_OTHER},     {".txt", TYPE_TXT}, {".vqs", TYPE_OTHER},
+                            {".jpeg", TYPE_OTHER}};
+  std::vector<Row> folders;
+  std::vector<Row> files;
+  for (int i = 0; i < 300; ++i) {
+    const Row& extension = extensions[i % std::size(extensions)];
+    const std::string number = std::to_string(i);
+    std::string name;
+    switch (i % 4) {
+      case 0:
+        name = "shared-prefix-" + number;
+        break;
+      case 1:
+        name = std::string(1 + (i * 37) % 240, static_cast<char>('a' + i % 26)) + number;
+        break;
+      case 2:
+        name = "\xc3\xa9t\xc3\xa9 " + number;
+        break;
+      default:
+        name = (i % 8 == 3 ? "Shared-Prefix-" : "") + number;
+        break;
+    }
+    name += extension.first;
+    if (i % 5 == 0) {
+      Folder("root/sd/mixed/" + name);
+      folders.emplace_back(name, TYPE_FOLDER);
+    } else {
+      File("root/sd/mixed/" + name);
+      files.emplace_back(name, extension.second);
+    }
+  }
+  const std::string longest = std::string(251, 'z') + ".png";
+  File("root/sd/mixed/" + longest);
+  files.emplace_back(longest, TYPE_PNG);
+  Folder("root/sd/mixed/" + std::string(255, 'Z'));
+  folders.emplace_back(std::string(255, 'Z'), TYPE_FOLDER);
+
+  const auto byName = [](const Row& left, const Row& right) {
+    return strcmp(left.first.c_str(), right.first.c_str()) < 0;
+  };
+  std::sort(folders.begin(), folders.end(), byName);
+  std::sort(files.begin(), files.end(), byName);
+  const auto listing = [&](bool (*keep)(int type)) {
+    std::vector<Row> rows = folders;
+    for (const Row& file : files) {
+      if (keep(file.second)) rows.push_back(file);
+    }
+    return rows;
+  };
+
+  const std::vector<Row> everything = listing([](int) { return true; });
+  EXPECT_EQ(List("root/sd/mixed", SELECT_FOLDER_FILE), static_cast<int>(everything.size()));
+  EXPECT_EQ(Rows(), everything);
+
+  const std::vector<Row> photos =
+      listing([](int type) { return type == TYPE_PNG || type == TYPE_JPG; });
+  EXPECT_EQ(List("root/sd/mixed", SELECT_IMAGE), static_cast<int>(photos.size()));
+  EXPECT_EQ(Rows(), photos);
+  for (const SDirEntry& entry : info_.entries) {
+    EXPECT_EQ(entry.index, -1) << entry.name;
+    EXPECT_EQ(entry.total, -1) << entry.name;
+  }
 }
 
 TEST_F(DirListTest, LinksCountAsWhatTheyLeadTo) {

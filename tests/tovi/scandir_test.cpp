@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -224,7 +225,10 @@ TEST(Scandir, SortsByTheComparisonItIsGiven) {
   }
 }
 
-TEST(Scandir, NamesAreCopiedWholeIntoFullSizeBlocks) {
+// Each block is as long as the reader's record of the entry (d_reclen), as the C library's scandir
+// makes it, and never ends before the name's terminator; every byte of it behind the name is zero.
+// The sanitizer build reports the exact size asked for, and any read past it.
+TEST(Scandir, NamesAreCopiedWholeIntoBlocksAsLongAsTheirRecords) {
   TempFolder folder;
   ASSERT_FALSE(folder.path().empty());
   const std::vector<std::string> names = {"with two  spaces",    " leading",
@@ -246,12 +250,19 @@ TEST(Scandir, NamesAreCopiedWholeIntoFullSizeBlocks) {
   for (int i = 0; i < scan.count; ++i) {
     const dirent* entry = scan.list[i];
     SCOPED_TRACE(entry->d_name);
-    EXPECT_GE(malloc_usable_size(scan.list[i]), sizeof(dirent));
     // The fields before the name come along with it.
     EXPECT_EQ(entry->d_type, strcmp(entry->d_name, "sub") == 0 ? DT_DIR : DT_REG);
     const size_t length = strlen(entry->d_name);
-    for (size_t at = length; at < sizeof(entry->d_name); ++at) {
-      ASSERT_EQ(entry->d_name[at], '\0') << "byte " << at << " behind the name";
+    const size_t record = std::min<size_t>(entry->d_reclen, sizeof(dirent));
+    const size_t size = std::max(record, offsetof(dirent, d_name) + length + 1);
+    ASSERT_GE(malloc_usable_size(scan.list[i]), size);
+    const char* bytes = reinterpret_cast<const char*>(entry);
+    for (size_t at = offsetof(dirent, d_name) + length; at < size; ++at) {
+      ASSERT_EQ(bytes[at], '\0') << "byte " << at << " of the block, behind the name";
+    }
+    if (length < 16) {
+      EXPECT_LT(malloc_usable_size(scan.list[i]), sizeof(dirent))
+          << "a short name's block is small";
     }
   }
 }
