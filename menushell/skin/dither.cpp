@@ -2,7 +2,9 @@
 // Error diffusion of 24- and 32-bit pictures down to the screen's 5-6-5 levels.
 #include "skin/dither.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 const Uint8 mask565[3] = {0xF8, 0xFC, 0xF8};
@@ -61,17 +63,23 @@ void DitherRow(Uint8* row, int width, const uint32_t* here, uint32_t* below) {
   }
 }
 
+// Two rows of accumulators are all the diffusion ever holds: the row being dithered and the one
+// below it, which takes the row's place next and starts from zero again, as every cell of a
+// whole-picture array would.
 template <int bpp>
 void DitherRows(Uint8* pixels, int pitch, int width, int height, uint32_t* error) {
   const size_t rowCells = static_cast<size_t>(width) * bpp;
+  uint32_t* here = error;
+  uint32_t* below = error + rowCells;
   for (int y = 0; y < height; ++y) {
     Uint8* row = pixels + static_cast<size_t>(y) * pitch;
-    uint32_t* here = error + static_cast<size_t>(y) * rowCells;
     if (y + 1 < height) {
-      DitherRow<bpp, true>(row, width, here, here + rowCells);
+      DitherRow<bpp, true>(row, width, here, below);
     } else {
       DitherRow<bpp, false>(row, width, here, nullptr);
     }
+    std::fill(here, here + rowCells, 0u);
+    std::swap(here, below);
   }
 }
 
@@ -84,7 +92,7 @@ bool Dither565(SDL_Surface* picture) {
   const int height = picture->h;
   std::vector<uint32_t> error;
   try {
-    error.assign(static_cast<size_t>(width) * bpp * height, 0);
+    error.assign(static_cast<size_t>(width) * bpp * 2, 0);
   } catch (const std::bad_alloc&) {
     return false;
   }

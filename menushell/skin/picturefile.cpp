@@ -7,8 +7,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
+
+// Picture files up to this size are read whole before they are checked and decoded.
+constexpr Sint64 kMaxPictureFileInMemory = 4L << 20;
 
 // Reads a picture's header fields from a stream; every read says whether the bytes were there.
 class CHeaderReader {
@@ -380,7 +384,28 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem, const SPicture
 }
 
 SurfacePtr LoadPictureFile(const std::string& path, std::string* problem) {
-  return LoadPictureAt(path, 0, problem);
+  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+  if (stream == nullptr) {
+    Refuse(problem, "the file cannot be opened");
+    return nullptr;
+  }
+  // The checks walk the file before the decoder reads it again; from memory both are plain
+  // reads, where the file stream drops its buffer and asks the system at every seek. A file too
+  // large to hold (or one that cannot tell its size) is read as a stream.
+  const Sint64 size = SDL_RWseek(stream, 0, RW_SEEK_END);
+  if (size <= 0 || size > kMaxPictureFileInMemory || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) {
+    SDL_RWclose(stream);
+    return LoadPictureAt(path, 0, problem);
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  const size_t got = SDL_RWread(stream, bytes.data(), 1, static_cast<int>(size));
+  SDL_RWclose(stream);
+  // A file that shrank meanwhile is taken as it was read, as a stream would have found it.
+  SDL_RWops* memory = got > 0 ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(got)) : nullptr;
+  if (memory == nullptr) return LoadPictureAt(path, 0, problem);
+  SurfacePtr picture = DecodePicture(memory, problem);
+  SDL_RWclose(memory);
+  return picture;
 }
 
 SurfacePtr LoadPictureAt(const std::string& path, long offset, std::string* problem) {

@@ -53,8 +53,20 @@ SurfacePtr Canvas() {
                                          0x00FF00, 0xFF0000, 0));
 }
 
-// `picture` blitted onto a new canvas; the picture itself when no canvas can be had.
+// An opaque picture of the canvas's size and pixel layout: a blit onto a canvas would copy it
+// byte for byte.
+bool IsCanvasAlready(const SDL_Surface* picture) {
+  const SDL_PixelFormat* format = picture->format;
+  return picture->w == kScreenWidth && picture->h == kScreenHeight && format->BytesPerPixel == 3 &&
+         format->Rmask == 0x0000FF && format->Gmask == 0x00FF00 && format->Bmask == 0xFF0000 &&
+         format->Amask == 0 && format->palette == nullptr &&
+         (picture->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) == 0;
+}
+
+// `picture` blitted onto a new canvas; the picture itself when no canvas can be had or when it
+// already is one.
 SurfacePtr Flatten(SurfacePtr picture) {
+  if (IsCanvasAlready(picture.get())) return picture;
   SurfacePtr canvas = Canvas();
   if (canvas == nullptr) return picture;
   SDL_FillRect(canvas.get(), nullptr, 0);

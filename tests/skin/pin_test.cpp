@@ -108,6 +108,9 @@ class PinTest : public SkinTest {
       if (view.background == nullptr) continue;
       const std::string key = skin + " background " + view.category + "/" + view.background;
       Pin(key, HashPicture(theApp.LoadBackground(view.id).get()));
+      // As the screens keep it: in the video surface's format, dithered or not.
+      Pin(key + " in screen format",
+          HashPicture(theApp.InScreenFormat(theApp.LoadBackground(view.id)).get()));
     }
     // A title with no picture anywhere: the common background with the drawn title.
     Pin(skin + " background nowhere/body", HashPicture(Load("nowhere", "body", "NOWHERE").get()));
