@@ -47,6 +47,23 @@ TEST_F(PackageTest, SkinThatOnlyHasSkinIni) {
   EXPECT_EQ(package.substr(40), ini);
 }
 
+// A picture that does not decode gives way to the next file type or leaves its row out; one equal
+// to its default, by bytes or by pixels alone, is left out; one that differs only in its last row
+// is packed as its own file.
+TEST_F(PackageTest, ExportPacksPicturesThatDecodeAndDiffer) {
+  const std::string changed = WriteMixedSkin("Mixed");
+  ASSERT_FALSE(changed.empty());
+  // The title must really be written anew, or its case is the copy's.
+  ASSERT_NE(workdir->Read("skin/Mixed/imgcommon/title.png"),
+            workdir->Read("root/image/imgcommon/title.png"));
+  UseSkin("Mixed");
+  ASSERT_TRUE(theApp.SkinExport());
+  EXPECT_EQ(workdir->Read("skin/Mixed.vqs"),
+            MakePackage(
+                {{"config", "skin", "[credits]\nauthor=Mixed\n"}, {"battery", "status", changed}}));
+  EXPECT_EQ(theApp.SkinItem("battery", "status").file, "./skin/Mixed/imgbattery/status.png");
+}
+
 TEST_F(PackageTest, TextFieldsArePaddedToFourBytes) {
   workdir->Write("skin/Odd/skin.ini", "");
   SDL_Surface* bar = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 28, 24, 0xFF, 0xFF00, 0xFF0000, 0);
