@@ -10,31 +10,30 @@
 #include <cstring>
 
 #include "skin/packagewriter.h"
+#include "skin/picturefile.h"
 #include "skin/skinfiles.h"
 
 namespace {
 
-// True when `picture` is the default picture of the same item, pixel for pixel and format.
-bool SameAsDefault(SDL_Surface* picture, const char* category, const char* name) {
-  const SurfacePtr original = LoadDefaultPicture(category, name);
-  if (original == nullptr) return false;
-  const SDL_PixelFormat* a = picture->format;
-  const SDL_PixelFormat* b = original->format;
-  // Equal bytes mean equal pictures only in the same format, palette included.
-  bool same = picture->w == original->w && picture->h == original->h &&
-              picture->pitch == original->pitch && a->BitsPerPixel == b->BitsPerPixel &&
-              a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask &&
-              a->Amask == b->Amask && (a->palette == nullptr) == (b->palette == nullptr);
-  if (same && a->palette != nullptr) {
-    same = a->palette->ncolors == b->palette->ncolors &&
-           std::memcmp(a->palette->colors, b->palette->colors,
-                       sizeof(SDL_Color) * a->palette->ncolors) == 0;
+// True when the two files hold the same bytes; false too when either cannot be read.
+bool SameBytes(const std::string& a, const std::string& b) {
+  FILE* first = std::fopen(a.c_str(), "rb");
+  FILE* second = first != nullptr ? std::fopen(b.c_str(), "rb") : nullptr;
+  bool same = second != nullptr;
+  struct stat one, two;
+  if (same) {
+    same = fstat(fileno(first), &one) == 0 && fstat(fileno(second), &two) == 0 &&
+           one.st_size == two.st_size;
   }
-  const size_t rowBytes = static_cast<size_t>(picture->w) * a->BytesPerPixel;
-  for (int y = 0; same && y < picture->h; ++y) {
-    same = std::memcmp(static_cast<Uint8*>(picture->pixels) + y * picture->pitch,
-                       static_cast<Uint8*>(original->pixels) + y * original->pitch, rowBytes) == 0;
+  char x[8192], y[8192];
+  while (same) {
+    const size_t got = std::fread(x, 1, sizeof(x), first);
+    same = std::fread(y, 1, sizeof(y), second) == got && std::memcmp(x, y, got) == 0 &&
+           std::ferror(first) == 0 && std::ferror(second) == 0;
+    if (got < sizeof(x)) break;
   }
+  if (second != nullptr) std::fclose(second);
+  if (first != nullptr) std::fclose(first);
   return same;
 }
 
@@ -79,6 +78,7 @@ bool CSkinExport::Run(const std::string& target, SExportResult* result) {
   done.outcome = Refusal(done.path);
   if (done.outcome != SExportResult::Outcome::Written) return false;
   done.keptOld = PathExists(done.path);
+  pictures_.clear();
   CPackageWriter package(done.path);
   bool written = package.Opened();
   if (written) {
@@ -114,19 +114,26 @@ uint32_t CSkinExport::WriteIndex(CPackageWriter* package) {
   for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
     SKIN_ITEM& item = engine_->Item(row->category, row->name);
     item.Clear();
-    const std::string found = FileOf(*row);
+    SurfacePtr picture;
+    const std::string found = FileOf(*row, &picture);
     if (found.empty()) continue;
     ++count;
     item.SetIndexEntry(package->AddEntry(row->category, row->name), found);
+    // The data pass flattens this very picture; it is not decoded a second time.
+    if (picture != nullptr && IsFlattened(row->name)) pictures_[row] = std::move(picture);
   }
   return count;
 }
 
-std::string CSkinExport::FileOf(const SSkinListRow& row) const {
+std::string CSkinExport::FileOf(const SSkinListRow& row, SurfacePtr* decoded) const {
   const std::string& skin = engine_->config().skinName;
   std::string path;
-  if (const SurfacePtr picture = LoadSkinPicture(skin, row.category, row.name, &path)) {
-    return SameAsDefault(picture.get(), row.category, row.name) ? "" : path;
+  if (SurfacePtr picture = LoadSkinPicture(skin, row.category, row.name, &path)) {
+    // A copy of the default decodes as the default does, and this one did.
+    const std::string original = DefaultPicturePath(row.category, row.name);
+    if (SameBytes(path, original) || PictureFileEquals(original, picture.get())) return "";
+    *decoded = std::move(picture);
+    return path;
   }
   if (std::strcmp(row.category, "config") != 0) return "";
   path = SkinConfigPath(skin, row.name);
@@ -145,7 +152,11 @@ void CSkinExport::WriteData(CPackageWriter* package) {
 
 bool CSkinExport::WriteFlattened(CPackageWriter* package, const SSkinListRow& row, long entry,
                                  long data) {
-  const SurfacePtr canvas = engine_->LoadPicture(row.category, row.name, CSkinEngine::Finish::Flat);
+  const auto kept = pictures_.find(&row);
+  const SurfacePtr canvas =
+      kept != pictures_.end()
+          ? engine_->FlatOwnPicture(std::move(kept->second), row.category, row.name)
+          : engine_->LoadPicture(row.category, row.name, CSkinEngine::Finish::Flat);
   const bool flat =
       canvas != nullptr && canvas->h <= kScreenHeight && canvas->format->BytesPerPixel == 3;
   if (flat && WritePng(package->file(), canvas.get())) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ class CSkinExport {
   // One index entry per catalogue row the skin has a file of its own for; returns their number.
   uint32_t WriteIndex(CPackageWriter* package);
   // The file to pack for a catalogue row: the first picture that decodes unless it equals the
-  // default, or a configuration file; "" leaves the row out of the package.
-  std::string FileOf(const SSkinListRow& row) const;
+  // default, or a configuration file; "" leaves the row out of the package. A picture packed
+  // comes back decoded in `decoded`.
+  std::string FileOf(const SSkinListRow& row, SurfacePtr* decoded) const;
   // The data of every entry, patched into its index entry.
   void WriteData(CPackageWriter* package);
   // A full-screen item as the PNG of its flattened picture; false leaves the package at `data`.
@@ -66,4 +68,6 @@ class CSkinExport {
 
   CSkinEngine* engine_;
   std::vector<uint8_t> buffer_ = std::vector<uint8_t>(65536);
+  // The skin's own pictures of the flattened rows packed, as the index pass decoded them.
+  std::map<const SSkinListRow*, SurfacePtr> pictures_;
 };

@@ -31,10 +31,7 @@ uint32_t SkinTest::Rgb(SDL_Surface* picture, int x, int y) {
   return static_cast<uint32_t>(r) << 16 | g << 8 | b;
 }
 
-namespace {
-
-// An 8-bit RGB or RGBA picture, its bytes in that order, as a PNG file; empty when it cannot be.
-std::string PngOf(SDL_Surface* picture) {
+std::string SkinTest::PngOf(SDL_Surface* picture) {
   const int bytes = picture->format->BytesPerPixel;
   if (bytes != 3 && bytes != 4) return "";
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -64,8 +61,6 @@ std::string PngOf(SDL_Surface* picture) {
   png_destroy_write_struct(&png, &info);
   return out;
 }
-
-}  // namespace
 
 std::string SkinTest::LastRowChanged(SDL_Surface* picture) {
   auto* last = static_cast<Uint8*>(picture->pixels) + (picture->h - 1) * picture->pitch;

@@ -24,6 +24,9 @@ class SkinTest : public AppTest {
   // written anew; music/title a PNG cut short, with nothing else to fall back on; and skin.ini.
   // Returns the PNG that differs.
   std::string WriteMixedSkin(const std::string& name) const;
+  // An 8-bit RGB or RGBA picture, its bytes in that order, as a PNG file (at another compression
+  // level than the theme's); empty when it cannot be.
+  static std::string PngOf(SDL_Surface* picture);
   // `picture` (8-bit RGB or RGBA) with the first pixel of its last row changed, as a PNG file.
   static std::string LastRowChanged(SDL_Surface* picture);
 };
