@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "skin/packagewriter.h"
 #include "skin/picturefile.h"
@@ -39,7 +40,11 @@ bool SameBytes(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
+namespace {
+
+// Encodes a 24-bit canvas as an 8-bit RGB PNG into the output `aim` points the writer at.
+template <typename Aim>
+bool EncodePng(SDL_Surface* canvas, Aim aim) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -52,7 +57,7 @@ bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  aim(png);
   png_set_IHDR(png, info, canvas->w, canvas->h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   for (int y = 0; y < canvas->h; ++y) {
@@ -62,7 +67,27 @@ bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
   png_write_image(png, rows.data());
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return std::ferror(file) == 0;
+  return true;
+}
+
+void AppendPng(png_structp png, png_bytep data, png_size_t size) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + size);
+}
+
+}  // namespace
+
+bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
+  return EncodePng(canvas, [file](png_structp png) { png_init_io(png, file); }) &&
+         std::ferror(file) == 0;
+}
+
+CSkinExport::SPng CSkinExport::EncodedPng(SurfacePtr canvas) {
+  SPng encoded;
+  encoded.made = EncodePng(canvas.get(), [&encoded](png_structp png) {
+    png_set_write_fn(png, &encoded.bytes, AppendPng, nullptr);
+  });
+  return encoded;
 }
 
 bool CSkinExport::IsFlattened(const char* name) {
@@ -78,7 +103,7 @@ bool CSkinExport::Run(const std::string& target, SExportResult* result) {
   done.outcome = Refusal(done.path);
   if (done.outcome != SExportResult::Outcome::Written) return false;
   done.keptOld = PathExists(done.path);
-  pictures_.clear();
+  pngs_.clear();
   CPackageWriter package(done.path);
   bool written = package.Opened();
   if (written) {
@@ -119,8 +144,7 @@ uint32_t CSkinExport::WriteIndex(CPackageWriter* package) {
     if (found.empty()) continue;
     ++count;
     item.SetIndexEntry(package->AddEntry(row->category, row->name), found);
-    // The data pass flattens this very picture; it is not decoded a second time.
-    if (picture != nullptr && IsFlattened(row->name)) pictures_[row] = std::move(picture);
+    if (picture != nullptr && IsFlattened(row->name)) StartPng(*row, std::move(picture));
   }
   return count;
 }
@@ -150,21 +174,25 @@ void CSkinExport::WriteData(CPackageWriter* package) {
   }
 }
 
+void CSkinExport::StartPng(const SSkinListRow& row, SurfacePtr picture) {
+  // Flattened from the picture just decoded, not decoded a second time.
+  SurfacePtr canvas = engine_->FlatOwnPicture(std::move(picture), row.category, row.name);
+  if (canvas == nullptr || canvas->h > kScreenHeight || canvas->format->BytesPerPixel != 3) return;
+  // Encoded on a second thread while the index pass decodes the pictures after it; the thread
+  // has the canvas to itself. Where no thread can be had, it is encoded when the data pass asks.
+  pngs_[&row] =
+      std::async(std::launch::async | std::launch::deferred, EncodedPng, std::move(canvas));
+}
+
 bool CSkinExport::WriteFlattened(CPackageWriter* package, const SSkinListRow& row, long entry,
                                  long data) {
-  const auto kept = pictures_.find(&row);
-  const SurfacePtr canvas =
-      kept != pictures_.end()
-          ? engine_->FlatOwnPicture(std::move(kept->second), row.category, row.name)
-          : engine_->LoadPicture(row.category, row.name, CSkinEngine::Finish::Flat);
-  const bool flat =
-      canvas != nullptr && canvas->h <= kScreenHeight && canvas->format->BytesPerPixel == 3;
-  if (flat && WritePng(package->file(), canvas.get())) {
-    package->Patch(entry, data, package->Tell() - data);
-    return true;
-  }
-  package->Seek(data);  // a half-written PNG is overwritten by the copy
-  return false;
+  const auto started = pngs_.find(&row);
+  if (started == pngs_.end()) return false;
+  const SPng png = started->second.get();
+  if (!png.made) return false;
+  package->Write(png.bytes.data(), png.bytes.size());
+  package->Patch(entry, data, static_cast<long>(png.bytes.size()));
+  return true;
 }
 
 bool CSkinExport::CopyFile(CPackageWriter* package, const SKIN_ITEM& item, long data) {
