@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 #include <gif_lib.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -310,7 +312,108 @@ SurfacePtr DecodeGif(SDL_RWops* stream) {
   return picture;
 }
 
+bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
+  if (a->BitsPerPixel != b->BitsPerPixel || a->Rmask != b->Rmask || a->Gmask != b->Gmask ||
+      a->Bmask != b->Bmask || a->Amask != b->Amask ||
+      (a->palette == nullptr) != (b->palette == nullptr)) {
+    return false;
+  }
+  return a->palette == nullptr || (a->palette->ncolors == b->palette->ncolors &&
+                                   std::memcmp(a->palette->colors, b->palette->colors,
+                                               sizeof(SDL_Color) * a->palette->ncolors) == 0);
+}
+
+const Uint8* Row(const SDL_Surface* picture, int y) {
+  return static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+}
+
+// libpng reads through the SDL stream; a short read is an error, as a file cut short must be.
+void ReadPng(png_structp png, png_bytep out, png_size_t count) {
+  auto* stream = static_cast<SDL_RWops*>(png_get_io_ptr(png));
+  if (SDL_RWread(stream, out, 1, count) != static_cast<int>(count)) png_error(png, "cut short");
+}
+
+// Errors end the read quietly; the whole decode that follows reports what it finds.
+[[noreturn]] void PngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void PngWarned(png_structp, png_const_charp) {}
+
+enum class RowVerdict { Differs, Unsure };
+
+// Reads the PNG at the stream's position row by row against `picture` and stops at the first
+// row that differs. Only for the plain kinds (8-bit RGB or RGBA, not interlaced, no transparent
+// colour) whose rows libpng hands out exactly as SDL_image lays them out in a surface of
+// `picture`'s format; anything else, a file libpng refuses, and rows all equal are Unsure, for
+// the whole decode to settle.
+RowVerdict FirstRowDiffers(SDL_RWops* stream, SDL_Surface* picture) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, PngWarned);
+  if (png == nullptr) return RowVerdict::Unsure;
+  png_infop info = png_create_info_struct(png);
+  std::vector<png_byte> row;
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return RowVerdict::Unsure;
+  }
+  png_set_read_fn(png, stream, ReadPng);
+  png_read_info(png, info);
+  png_uint_32 width = 0, height = 0;
+  int depth = 0, colour = 0, interlace = 0;
+  png_get_IHDR(png, info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
+  RowVerdict verdict = RowVerdict::Unsure;
+  const SDL_PixelFormat* format = picture->format;
+  const bool alpha = colour == PNG_COLOR_TYPE_RGB_ALPHA;
+  // The layout SDL_image gives these kinds: bytes R, G, B (and A) in memory order.
+  const bool plain = SDL_BYTEORDER == SDL_LIL_ENDIAN && depth == 8 &&
+                     (colour == PNG_COLOR_TYPE_RGB || alpha) && interlace == PNG_INTERLACE_NONE &&
+                     !png_get_valid(png, info, PNG_INFO_tRNS) && format->palette == nullptr &&
+                     format->BitsPerPixel == (alpha ? 32 : 24) && format->Rmask == 0x0000FF &&
+                     format->Gmask == 0x00FF00 && format->Bmask == 0xFF0000 &&
+                     format->Amask == (alpha ? 0xFF000000 : 0);
+  if (width != static_cast<png_uint_32>(picture->w) ||
+      height != static_cast<png_uint_32>(picture->h)) {
+    verdict = RowVerdict::Differs;  // a PNG decodes to the size its header gives
+  } else if (plain) {
+    const size_t bytes = static_cast<size_t>(picture->w) * format->BytesPerPixel;
+    row.resize(png_get_rowbytes(png, info));
+    if (row.size() == bytes) {
+      for (int y = 0; y < picture->h && verdict == RowVerdict::Unsure; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        if (std::memcmp(row.data(), Row(picture, y), bytes) != 0) verdict = RowVerdict::Differs;
+      }
+    }
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return verdict;
+}
+
 }  // namespace
+
+bool SamePicture(SDL_Surface* a, SDL_Surface* b) {
+  if (a->w != b->w || a->h != b->h || a->pitch != b->pitch || !SameFormat(a->format, b->format)) {
+    return false;
+  }
+  const size_t bytes = static_cast<size_t>(a->w) * a->format->BytesPerPixel;
+  for (int y = 0; y < a->h; ++y) {
+    if (std::memcmp(Row(a, y), Row(b, y), bytes) != 0) return false;
+  }
+  return true;
+}
+
+bool PictureFileEquals(const std::string& path, SDL_Surface* picture) {
+  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+  if (stream == nullptr) return false;
+  uint8_t magic[8] = {};
+  bool differs = false;
+  // A row that differs settles it whatever the rest of the file holds: were it undecodable, the
+  // answer would be the same.
+  if (SDL_RWread(stream, magic, 1, sizeof(magic)) == sizeof(magic) &&
+      std::memcmp(magic, "\x89PNG\r\n\x1a\n", 8) == 0 && SDL_RWseek(stream, 0, RW_SEEK_SET) == 0) {
+    differs = FirstRowDiffers(stream, picture) == RowVerdict::Differs;
+  }
+  SDL_RWclose(stream);
+  if (differs) return false;
+  const SurfacePtr decoded = LoadPictureFile(path);
+  return decoded != nullptr && SamePicture(decoded.get(), picture);
+}
 
 const char* PictureTypeName(PictureType type) {
   switch (type) {

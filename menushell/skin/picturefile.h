@@ -45,5 +45,12 @@ SurfacePtr LoadPictureFile(const std::string& path, std::string* problem = nullp
 // The picture stored at byte `offset` of the file at `path` (an item of a skin package).
 SurfacePtr LoadPictureAt(const std::string& path, long offset, std::string* problem = nullptr);
 
+// True when both pictures have the same size and pixel format, palette included, and the same
+// bytes in every row.
+bool SamePicture(SDL_Surface* a, SDL_Surface* b);
+// True when the picture file at `path` decodes to a picture the same as `picture`. A plain PNG
+// is read row by row and given up at the first row that differs, without decoding the rest.
+bool PictureFileEquals(const std::string& path, SDL_Surface* picture);
+
 // The names of the types, for messages.
 const char* PictureTypeName(PictureType type);

@@ -243,6 +243,11 @@ SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name) {
   return picture;
 }
 
+SurfacePtr CSkinEngine::FlatOwnPicture(SurfacePtr own, const char* category, const char* name) {
+  CElementOutlines::LabelPicture(own.get(), category, name);
+  return Finished(std::move(own));
+}
+
 void CSkinEngine::LayTitleBar(SDL_Surface* picture, const char* category, const char* name) {
   // The music player's background has a title bar of its own.
   const char* barName = std::strcmp(name, "player") == 0 ? "playertitle" : "title";

@@ -74,6 +74,10 @@ class CSkinEngine {
   SurfacePtr LoadPicture(const char* category, const char* name, Finish finish = Finish::AsDecoded,
                          const char* title = "");
 
+  // What LoadPicture gives with Finish::Flat when the skin in use is a folder with a picture of
+  // its own for the item, made from `own`, that picture as decoded (an export has it in hand).
+  SurfacePtr FlatOwnPicture(SurfacePtr own, const char* category, const char* name);
+
   // The item table's record for (category, name), created empty when absent.
   SKIN_ITEM& Item(const char* category, const char* name);
   // The colour of slot (category, name); a slot nobody set is black from then on.

@@ -8,39 +8,43 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "skin/packagewriter.h"
+#include "skin/picturefile.h"
 #include "skin/skinfiles.h"
 
 namespace {
 
-// True when `picture` is the default picture of the same item, pixel for pixel and format.
-bool SameAsDefault(SDL_Surface* picture, const char* category, const char* name) {
-  const SurfacePtr original = LoadDefaultPicture(category, name);
-  if (original == nullptr) return false;
-  const SDL_PixelFormat* a = picture->format;
-  const SDL_PixelFormat* b = original->format;
-  // Equal bytes mean equal pictures only in the same format, palette included.
-  bool same = picture->w == original->w && picture->h == original->h &&
-              picture->pitch == original->pitch && a->BitsPerPixel == b->BitsPerPixel &&
-              a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask &&
-              a->Amask == b->Amask && (a->palette == nullptr) == (b->palette == nullptr);
-  if (same && a->palette != nullptr) {
-    same = a->palette->ncolors == b->palette->ncolors &&
-           std::memcmp(a->palette->colors, b->palette->colors,
-                       sizeof(SDL_Color) * a->palette->ncolors) == 0;
+// True when the two files hold the same bytes; false too when either cannot be read.
+bool SameBytes(const std::string& a, const std::string& b) {
+  FILE* first = std::fopen(a.c_str(), "rb");
+  FILE* second = first != nullptr ? std::fopen(b.c_str(), "rb") : nullptr;
+  bool same = second != nullptr;
+  struct stat one, two;
+  if (same) {
+    same = fstat(fileno(first), &one) == 0 && fstat(fileno(second), &two) == 0 &&
+           one.st_size == two.st_size;
   }
-  const size_t rowBytes = static_cast<size_t>(picture->w) * a->BytesPerPixel;
-  for (int y = 0; same && y < picture->h; ++y) {
-    same = std::memcmp(static_cast<Uint8*>(picture->pixels) + y * picture->pitch,
-                       static_cast<Uint8*>(original->pixels) + y * original->pitch, rowBytes) == 0;
+  char x[8192], y[8192];
+  while (same) {
+    const size_t got = std::fread(x, 1, sizeof(x), first);
+    same = std::fread(y, 1, sizeof(y), second) == got && std::memcmp(x, y, got) == 0 &&
+           std::ferror(first) == 0 && std::ferror(second) == 0;
+    if (got < sizeof(x)) break;
   }
+  if (second != nullptr) std::fclose(second);
+  if (first != nullptr) std::fclose(first);
   return same;
 }
 
 }  // namespace
 
-bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
+namespace {
+
+// Encodes a 24-bit canvas as an 8-bit RGB PNG into the output `aim` points the writer at.
+template <typename Aim>
+bool EncodePng(SDL_Surface* canvas, Aim aim) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -53,7 +57,7 @@ bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  aim(png);
   png_set_IHDR(png, info, canvas->w, canvas->h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   for (int y = 0; y < canvas->h; ++y) {
@@ -63,7 +67,27 @@ bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
   png_write_image(png, rows.data());
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return std::ferror(file) == 0;
+  return true;
+}
+
+void AppendPng(png_structp png, png_bytep data, png_size_t size) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + size);
+}
+
+}  // namespace
+
+bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
+  return EncodePng(canvas, [file](png_structp png) { png_init_io(png, file); }) &&
+         std::ferror(file) == 0;
+}
+
+CSkinExport::SPng CSkinExport::EncodedPng(SurfacePtr canvas) {
+  SPng encoded;
+  encoded.made = EncodePng(canvas.get(), [&encoded](png_structp png) {
+    png_set_write_fn(png, &encoded.bytes, AppendPng, nullptr);
+  });
+  return encoded;
 }
 
 bool CSkinExport::IsFlattened(const char* name) {
@@ -79,6 +103,7 @@ bool CSkinExport::Run(const std::string& target, SExportResult* result) {
   done.outcome = Refusal(done.path);
   if (done.outcome != SExportResult::Outcome::Written) return false;
   done.keptOld = PathExists(done.path);
+  pngs_.clear();
   CPackageWriter package(done.path);
   bool written = package.Opened();
   if (written) {
@@ -114,19 +139,25 @@ uint32_t CSkinExport::WriteIndex(CPackageWriter* package) {
   for (const SSkinListRow* row = skinList; row->category != nullptr; ++row) {
     SKIN_ITEM& item = engine_->Item(row->category, row->name);
     item.Clear();
-    const std::string found = FileOf(*row);
+    SurfacePtr picture;
+    const std::string found = FileOf(*row, &picture);
     if (found.empty()) continue;
     ++count;
     item.SetIndexEntry(package->AddEntry(row->category, row->name), found);
+    if (picture != nullptr && IsFlattened(row->name)) StartPng(*row, std::move(picture));
   }
   return count;
 }
 
-std::string CSkinExport::FileOf(const SSkinListRow& row) const {
+std::string CSkinExport::FileOf(const SSkinListRow& row, SurfacePtr* decoded) const {
   const std::string& skin = engine_->config().skinName;
   std::string path;
-  if (const SurfacePtr picture = LoadSkinPicture(skin, row.category, row.name, &path)) {
-    return SameAsDefault(picture.get(), row.category, row.name) ? "" : path;
+  if (SurfacePtr picture = LoadSkinPicture(skin, row.category, row.name, &path)) {
+    // A copy of the default decodes as the default does, and this one did.
+    const std::string original = DefaultPicturePath(row.category, row.name);
+    if (SameBytes(path, original) || PictureFileEquals(original, picture.get())) return "";
+    *decoded = std::move(picture);
+    return path;
   }
   if (std::strcmp(row.category, "config") != 0) return "";
   path = SkinConfigPath(skin, row.name);
@@ -143,17 +174,25 @@ void CSkinExport::WriteData(CPackageWriter* package) {
   }
 }
 
+void CSkinExport::StartPng(const SSkinListRow& row, SurfacePtr picture) {
+  // Flattened from the picture just decoded, not decoded a second time.
+  SurfacePtr canvas = engine_->FlatOwnPicture(std::move(picture), row.category, row.name);
+  if (canvas == nullptr || canvas->h > kScreenHeight || canvas->format->BytesPerPixel != 3) return;
+  // Encoded on a second thread while the index pass decodes the pictures after it; the thread
+  // has the canvas to itself. Where no thread can be had, it is encoded when the data pass asks.
+  pngs_[&row] =
+      std::async(std::launch::async | std::launch::deferred, EncodedPng, std::move(canvas));
+}
+
 bool CSkinExport::WriteFlattened(CPackageWriter* package, const SSkinListRow& row, long entry,
                                  long data) {
-  const SurfacePtr canvas = engine_->LoadPicture(row.category, row.name, CSkinEngine::Finish::Flat);
-  const bool flat =
-      canvas != nullptr && canvas->h <= kScreenHeight && canvas->format->BytesPerPixel == 3;
-  if (flat && WritePng(package->file(), canvas.get())) {
-    package->Patch(entry, data, package->Tell() - data);
-    return true;
-  }
-  package->Seek(data);  // a half-written PNG is overwritten by the copy
-  return false;
+  const auto started = pngs_.find(&row);
+  if (started == pngs_.end()) return false;
+  const SPng png = started->second.get();
+  if (!png.made) return false;
+  package->Write(png.bytes.data(), png.bytes.size());
+  package->Patch(entry, data, static_cast<long>(png.bytes.size()));
+  return true;
 }
 
 bool CSkinExport::CopyFile(CPackageWriter* package, const SKIN_ITEM& item, long data) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <future>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,15 +57,27 @@ class CSkinExport {
   // One index entry per catalogue row the skin has a file of its own for; returns their number.
   uint32_t WriteIndex(CPackageWriter* package);
   // The file to pack for a catalogue row: the first picture that decodes unless it equals the
-  // default, or a configuration file; "" leaves the row out of the package.
-  std::string FileOf(const SSkinListRow& row) const;
+  // default, or a configuration file; "" leaves the row out of the package. A picture packed
+  // comes back decoded in `decoded`.
+  std::string FileOf(const SSkinListRow& row, SurfacePtr* decoded) const;
   // The data of every entry, patched into its index entry.
   void WriteData(CPackageWriter* package);
-  // A full-screen item as the PNG of its flattened picture; false leaves the package at `data`.
+  // A full-screen item's PNG, begun as soon as the index pass has decoded its picture.
+  struct SPng {
+    bool made = false;
+    std::vector<uint8_t> bytes;
+  };
+  static SPng EncodedPng(SurfacePtr canvas);
+  // Flattens the row's picture and begins its PNG; a picture that cannot be made flat gets none.
+  void StartPng(const SSkinListRow& row, SurfacePtr picture);
+  // A full-screen item as the PNG of its flattened picture; false, with nothing written, when it
+  // has none and its file is to be copied instead.
   bool WriteFlattened(CPackageWriter* package, const SSkinListRow& row, long entry, long data);
   // The item's file copied whole; false when it cannot be read.
   bool CopyFile(CPackageWriter* package, const SKIN_ITEM& item, long data);
 
   CSkinEngine* engine_;
   std::vector<uint8_t> buffer_ = std::vector<uint8_t>(65536);
+  // The PNGs of the flattened rows packed, under way.
+  std::map<const SSkinListRow*, std::future<SPng>> pngs_;
 };

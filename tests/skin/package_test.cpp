@@ -15,6 +15,7 @@
 
 #include "core/clock.h"
 #include "core/surface.h"
+#include "skin/picturefile.h"
 #include "skintest.h"
 
 namespace {
@@ -45,6 +46,79 @@ TEST_F(PackageTest, SkinThatOnlyHasSkinIni) {
   EXPECT_EQ(Word(package, 32), 40u);
   EXPECT_EQ(Word(package, 36), ini.size());
   EXPECT_EQ(package.substr(40), ini);
+}
+
+// A picture that does not decode gives way to the next file type or leaves its row out; one equal
+// to its default, by bytes or by pixels alone, is left out; one that differs only in its last row
+// is packed as its own file.
+TEST_F(PackageTest, ExportPacksPicturesThatDecodeAndDiffer) {
+  const std::string changed = WriteMixedSkin("Mixed");
+  ASSERT_FALSE(changed.empty());
+  // The title must really be written anew, or its case is the copy's.
+  ASSERT_NE(workdir->Read("skin/Mixed/imgcommon/title.png"),
+            workdir->Read("root/image/imgcommon/title.png"));
+  UseSkin("Mixed");
+  ASSERT_TRUE(theApp.SkinExport());
+  EXPECT_EQ(workdir->Read("skin/Mixed.vqs"),
+            MakePackage(
+                {{"config", "skin", "[credits]\nauthor=Mixed\n"}, {"battery", "status", changed}}));
+  EXPECT_EQ(theApp.SkinItem("battery", "status").file, "./skin/Mixed/imgbattery/status.png");
+}
+
+// The export's comparison with a default picture, which stops reading a plain PNG at the first row
+// that differs: each case against the decoded picture, in RGB and in RGBA.
+TEST_F(PackageTest, PictureFileEqualsOnlyTheSamePicture) {
+  SurfacePtr rgba(
+      SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000));
+  ASSERT_NE(rgba, nullptr);
+  for (int y = 0; y < rgba->h; ++y) {
+    for (int x = 0; x < rgba->w; ++x) {
+      const Uint32 pixel = SDL_MapRGBA(rgba->format, x * 6, y * 8, 200, x + y);
+      std::memcpy(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4, &pixel, 4);
+    }
+  }
+  workdir->Write("rgba.png", PngOf(rgba.get()));
+  for (const char* source : {"root/image/imgcommon/body.png", "rgba.png"}) {
+    SCOPED_TRACE(source);
+    const SurfacePtr picture = LoadPictureFile(source);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* p = picture.get();
+    const std::string png = PngOf(p);
+    auto* first = static_cast<Uint8*>(p->pixels);
+    first[1] ^= 0x40;
+    const std::string firstRow = PngOf(p);
+    first[1] ^= 0x40;
+    SurfacePtr cropped(SDL_CreateRGBSurface(SDL_SWSURFACE, p->w, p->h - 1, p->format->BitsPerPixel,
+                                            p->format->Rmask, p->format->Gmask, p->format->Bmask,
+                                            p->format->Amask));
+    for (int y = 0; y < cropped->h; ++y) {
+      std::memcpy(static_cast<Uint8*>(cropped->pixels) + y * cropped->pitch, first + y * p->pitch,
+                  p->w * p->format->BytesPerPixel);
+    }
+    SDL_SaveBMP(p, "same.bmp");
+    const struct {
+      const char* name;
+      std::string bytes;
+      bool equal;
+    } cases[] = {
+        {"the same file", workdir->Read(source), true},
+        {"the same pixels in other bytes", png, true},
+        {"the first row differs", firstRow, false},
+        {"only the last row differs", LastRowChanged(p), false},
+        {"one row less", PngOf(cropped.get()), false},
+        {"cut short", png.substr(0, png.size() / 2), false},
+        {"the first row differs and the rest is cut off", firstRow.substr(0, firstRow.size() / 2),
+         false},
+        {"the same pixels as a BMP, another format", workdir->Read("same.bmp"), false},
+        {"not a picture", "\x89PNG\r\n\x1a\n but no more", false},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      workdir->Write("other.png", c.bytes);
+      EXPECT_EQ(PictureFileEquals("other.png", p), c.equal);
+    }
+    EXPECT_FALSE(PictureFileEquals("missing.png", p));
+  }
 }
 
 TEST_F(PackageTest, TextFieldsArePaddedToFourBytes) {

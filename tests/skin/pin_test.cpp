@@ -19,6 +19,7 @@
 
 #include "core/surface.h"
 #include "manifest.h"
+#include "skin/picturefile.h"
 #include "skintest.h"
 
 namespace fs = std::filesystem;
@@ -257,6 +258,19 @@ TEST_F(PinTest, PicturesScreensAndPackages) {
   ASSERT_TRUE(theApp.config.skinUse);
   PinPictures("package");
   PinScreens("package");
+
+  // Every choice of what to pack, and a background flattened that differs in its last row only.
+  WriteMixedSkin("Mixed");
+  const SurfacePtr body(LoadPictureFile("root/image/imgcommon/body.png"));
+  ASSERT_NE(body, nullptr);
+  workdir->Write("skin/Mixed/imgcommon/body.png", LastRowChanged(body.get()));
+  UseSkin("Mixed");
+  ASSERT_TRUE(theApp.SkinExport());
+  const std::string mixed = workdir->Read("skin/Mixed.vqs");
+  // Packed: skin.ini, the battery status and the background; every other picture is left out.
+  ASSERT_GE(mixed.size(), 12u);
+  EXPECT_EQ(mixed[8], 3);
+  Pin("package Mixed.vqs", HashBytes(mixed));
 
   Check();
 }

@@ -18,6 +18,17 @@ class SkinTest : public AppTest {
   static void UseSkin(const std::string& name);
   // Red, green and blue of pixel (x, y) of `picture` as 0xRRGGBB.
   static uint32_t Rgb(SDL_Surface* picture, int x, int y);
+  // Writes the folder skin `name`, made from the default pictures, for the export's choices:
+  // battery/status as a GIF that does not decode before a PNG that differs from its default only
+  // in its last row; battery/title a copy of its default; common/title its default's pixels
+  // written anew; music/title a PNG cut short, with nothing else to fall back on; and skin.ini.
+  // Returns the PNG that differs.
+  std::string WriteMixedSkin(const std::string& name) const;
+  // An 8-bit RGB or RGBA picture, its bytes in that order, as a PNG file (at another compression
+  // level than the theme's); empty when it cannot be.
+  static std::string PngOf(SDL_Surface* picture);
+  // `picture` (8-bit RGB or RGBA) with the first pixel of its last row changed, as a PNG file.
+  static std::string LastRowChanged(SDL_Surface* picture);
 };
 
 // `value` as 4 bytes, least significant first.
