@@ -36,11 +36,14 @@ else
   status=1
 fi
 
-echo "== thread sanitizer build (the photo loader's stress test), with clang"
+echo "== thread sanitizer build (the photo loader's stress test, the export's encoding thread), with clang"
 if tovi_build_target "$TOVI_TOP/build-tsan" photo_stress_test -DTOVI_SANITIZE=thread \
-  -DTOVI_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++; then
-  # Without address randomisation: ThreadSanitizer refuses the layouts some kernels choose.
-  setarch "$(uname -m)" -R ctest --test-dir "$TOVI_TOP/build-tsan" -R '^PhotoStress[.]' \
+  -DTOVI_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+  tovi_build_target "$TOVI_TOP/build-tsan" skin_test; then
+  # Without address randomisation: ThreadSanitizer refuses the layouts some kernels choose. The
+  # export test that forks cannot start threads in its child under ThreadSanitizer.
+  setarch "$(uname -m)" -R ctest --test-dir "$TOVI_TOP/build-tsan" \
+    -R '^(PhotoStress|PackageTest)[.]' -E 'FailedExportKeepsTheOldPackage' \
     --output-on-failure || status=1
 else
   status=1
