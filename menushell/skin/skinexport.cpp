@@ -38,10 +38,6 @@ bool SameBytes(const std::string& a, const std::string& b) {
   return same;
 }
 
-}  // namespace
-
-namespace {
-
 // Encodes a 24-bit canvas as an 8-bit RGB PNG into the output `aim` points the writer at.
 template <typename Aim>
 bool EncodePng(SDL_Surface* canvas, Aim aim) {
