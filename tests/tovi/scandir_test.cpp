@@ -322,15 +322,15 @@ TEST(DirScan, BothStoragesKeepTheSameRecordsInTheSameOrder) {
   ASSERT_FALSE(big.path().empty());
   ASSERT_FALSE(small.path().empty());
   std::vector<Record> names;
-  for (int i = 0; i < 600; ++i) {
-    const std::string number = std::to_string((i * 7919) % 600);
+  for (int i = 0; i < 900; ++i) {
+    const std::string number = std::to_string((i * 7919) % 900);
     std::string name;
     switch (i % 3) {
       case 0:
         name = std::string(1 + i % 240, "aZ\xc3~"[i % 4]) + number;
         break;
       case 1:
-        name = "\xff\xfe" + number;
+        name = "\xff\xfe" + std::string((i * 53) % 200, 'q') + number;
         break;
       default:
         name = "photo" + number + ".jpg";
