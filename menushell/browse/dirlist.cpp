@@ -21,6 +21,7 @@
 #include "core/mainmenuapp.h"
 #include "platform/inifile.h"
 #include "skin/skinfiles.h"
+#include "tovi/dirscan.h"
 
 namespace {
 
@@ -232,16 +233,18 @@ int CDirList::GetDirInfo(SDirInfomation* info, const char* path, SeletMode mode)
   const Filter filter = FilterOf(mode);
   if (filter == nullptr) return 0;
 
-  // The filters and the kind checks below read listedFolder.
+  // The filters and the kind checks below read listedFolder. The scan is scandir's own, keeping
+  // its records in a few shared blocks instead of one allocation each, since every name is copied
+  // out below before the scan frees them together.
   const ListedFolderScope scope(full);
-  struct dirent** names = nullptr;
-  const int count = scandir(full.c_str(), &names, filter, alphasort);
+  CDirScan scan(CDirScan::kSharedBlocks);
+  const int count = scan.Read(full.c_str(), filter, alphasort);
   if (count < 0) return -1;
+  dirent* const* names = scan.Entries();
 
   // Each name's kind is settled once, in the folders' pass, so every name is placed exactly once
   // even if it changes between the filter's look and ours. The folders and after them the files,
-  // each in sorted order, are built straight into their places, and each name's block is freed
-  // once it is copied.
+  // each in sorted order, are built straight into their places.
   std::vector<char> isFile(count);
   const LowerTable lower = MakeLowerTable();
   info->entries.reserve(count);
@@ -251,16 +254,13 @@ int CDirList::GetDirInfo(SDirInfomation* info, const char* path, SeletMode mode)
     const char* name = names[i]->d_name;
     SDirEntry& entry = info->entries.emplace_back(SDirEntry{name, TYPE_FOLDER});
     if (mode == SELECT_IMAGE) ReadPhotoMark(full, &entry);
-    free(names[i]);
   }
   for (int i = 0; i < count; ++i) {
     if (!isFile[i]) continue;
     const char* name = names[i]->d_name;
     const size_t length = strlen(name);
     info->entries.push_back(SDirEntry{std::string(name, length), FileTypeOf(name, length, lower)});
-    free(names[i]);
   }
-  free(names);
   info->count = count;
   return count;
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <locale.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -436,6 +437,84 @@ TEST_F(DirListTest, ManyMixedNamesListFoldersFirstThenFilesEachInByteOrder) {
     EXPECT_EQ(entry.index, -1) << entry.name;
     EXPECT_EQ(entry.total, -1) << entry.name;
   }
+}
+
+// Names of every length up to the longest a name may be, several hundred kilobytes of them, so the
+// listing's own storage has to grow many times while the folder is read: runs of one byte that tie
+// on their first eight bytes, bytes from 0x80 up at the front (which must sort after ASCII), and
+// the usual extensions. Expected: the folders, then the files, each group by strcmp.
+TEST_F(DirListTest, NamesOfEveryLengthListInByteOrderWhileTheirStorageGrows) {
+  struct Pattern {
+    const char* head;  // in front of the run
+    char run;          // repeated up to the length wanted
+    const char* tail;  // the end of the name, an extension or nothing
+    int type;          // the type a file of that name gets
+    int folderEvery;   // every so many lengths the name is a folder instead
+  };
+  const Pattern patterns[] = {
+      {"", 'x', "", TYPE_OTHER, 7},
+      {"\xff", '\xfe', "", TYPE_OTHER, 5},
+      {"\xc3\xa9", '0', ".png", TYPE_PNG, 11},
+      {"Photo", '_', ".JPG", TYPE_JPG, 3},
+      {"", '~', ".Mp3", TYPE_MP3, 13},
+  };
+  std::vector<Row> folders;
+  std::vector<Row> files;
+  for (const Pattern& pattern : patterns) {
+    const size_t fixed = strlen(pattern.head) + strlen(pattern.tail);
+    for (size_t length = fixed + 1; length <= 255; ++length) {
+      const std::string name =
+          pattern.head + std::string(length - fixed, pattern.run) + pattern.tail;
+      if (length % pattern.folderEvery == 0) {
+        Folder("root/sd/long/" + name);
+        folders.emplace_back(name, TYPE_FOLDER);
+      } else {
+        File("root/sd/long/" + name);
+        files.emplace_back(name, pattern.type);
+      }
+    }
+  }
+  const auto byName = [](const Row& left, const Row& right) {
+    return strcmp(left.first.c_str(), right.first.c_str()) < 0;
+  };
+  std::sort(folders.begin(), folders.end(), byName);
+  std::sort(files.begin(), files.end(), byName);
+  std::vector<Row> expected = folders;
+  expected.insert(expected.end(), files.begin(), files.end());
+
+  // Twice: the second listing must not see anything of the first.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(List("root/sd/long", SELECT_FOLDER_FILE), static_cast<int>(expected.size()));
+    EXPECT_EQ(Rows(), expected);
+  }
+}
+
+// The quick byte-order sort is only taken while names collate as in the C locale; under any other
+// collation the listing is sorted by the comparison itself, which is byte order too. Enough names
+// that the quick sort would otherwise be used.
+TEST_F(DirListTest, OrderIsByteOrderUnderEveryCollation) {
+  std::vector<std::string> expected;
+  for (int i = 0; i < 150; ++i) {
+    const std::string name = (i % 3 == 0   ? "b"
+                              : i % 3 == 1 ? "B"
+                                           : "_") +
+                             std::to_string(i * 7) + (i % 2 == 0 ? ".png" : ".JPG");
+    File("root/sd/collate/" + name);
+    expected.push_back(name);
+  }
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return strcmp(a.c_str(), b.c_str()) < 0;
+  });
+
+  const std::string before = setlocale(LC_COLLATE, nullptr);
+  for (const char* collation : {"C", "POSIX", "C.UTF-8", "C.utf8"}) {
+    SCOPED_TRACE(collation);
+    if (setlocale(LC_COLLATE, collation) == nullptr) continue;  // not installed here
+    EXPECT_EQ(List("root/sd/collate", SELECT_IMAGE), static_cast<int>(expected.size()));
+    EXPECT_EQ(Names(), expected);
+  }
+  setlocale(LC_COLLATE, before.c_str());
 }
 
 TEST_F(DirListTest, LinksCountAsWhatTheyLeadTo) {

@@ -1,5 +1,5 @@
 // TOVI Theme Studio
-// tovi tests: scandir and alphasort on folders made at test time.
+// tovi tests: scandir, alphasort and the folder scan behind scandir, on folders made at test time.
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tovi/dirscan.h"
 
 namespace {
 
@@ -284,6 +287,115 @@ TEST(Scandir, FolderThatCannotBeOpenedLeavesListAlone) {
     EXPECT_EQ(scandir(c.path.c_str(), &list, WithoutDots, alphasort), -1);
     EXPECT_EQ(errno, c.error);
     EXPECT_EQ(list, sentinel);
+  }
+}
+
+using Record = std::pair<std::string, int>;  // name, d_type
+
+std::vector<Record> Records(const CDirScan& scan) {
+  std::vector<Record> records;
+  for (size_t i = 0; i < scan.Count(); ++i) {
+    records.emplace_back(scan.Entries()[i]->d_name, scan.Entries()[i]->d_type);
+  }
+  return records;
+}
+
+std::vector<Record> ReaderOrder(const std::string& path) {
+  std::vector<Record> records;
+  DIR* dir = opendir(path.c_str());
+  if (dir == nullptr) return records;
+  while (const dirent* entry = readdir(dir)) {
+    if (WithoutDots(entry)) records.emplace_back(entry->d_name, entry->d_type);
+  }
+  closedir(dir);
+  return records;
+}
+
+const CDirScan::Storage kStorages[] = {CDirScan::kOwnBlocks, CDirScan::kSharedBlocks};
+
+// Several hundred names, long ones among them, so the shared blocks fill and more are taken; both
+// ways of keeping the records must give the same records in the same order, for each comparison,
+// and one scan object read again must hold only the new folder.
+TEST(DirScan, BothStoragesKeepTheSameRecordsInTheSameOrder) {
+  TempFolder big;
+  TempFolder small;
+  ASSERT_FALSE(big.path().empty());
+  ASSERT_FALSE(small.path().empty());
+  std::vector<Record> names;
+  for (int i = 0; i < 900; ++i) {
+    const std::string number = std::to_string((i * 7919) % 900);
+    std::string name;
+    switch (i % 3) {
+      case 0:
+        name = std::string(1 + i % 240, "aZ\xc3~"[i % 4]) + number;
+        break;
+      case 1:
+        name = "\xff\xfe" + std::string((i * 53) % 200, 'q') + number;
+        break;
+      default:
+        name = "photo" + number + ".jpg";
+        break;
+    }
+    const bool folder = i % 7 == 0;
+    ASSERT_TRUE(folder ? big.AddFolder(name) : big.AddFile(name)) << name;
+    names.emplace_back(name, folder ? DT_DIR : DT_REG);
+  }
+  ASSERT_TRUE(big.AddFile(std::string(255, 'L')));
+  names.emplace_back(std::string(255, 'L'), DT_REG);
+  ASSERT_TRUE(small.AddFile("only"));
+
+  std::vector<Record> byBytes = names;
+  std::sort(byBytes.begin(), byBytes.end(), [](const Record& left, const Record& right) {
+    return strcmp(left.first.c_str(), right.first.c_str()) < 0;
+  });
+  std::vector<Record> reversed(byBytes.rbegin(), byBytes.rend());
+  struct Case {
+    const char* name;
+    CDirScan::Compare compare;
+    std::vector<Record> expected;
+  };
+  const Case cases[] = {{"alphasort", alphasort, byBytes},
+                        {"reverse", ReverseByteOrder, reversed},
+                        {"reader's order", nullptr, ReaderOrder(big.path())}};
+  for (const CDirScan::Storage storage : kStorages) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (storage == CDirScan::kOwnBlocks ? ", own" : ", shared"));
+      CDirScan scan(storage);
+      errno = E2BIG;
+      ASSERT_EQ(scan.Read(big.path().c_str(), WithoutDots, c.compare),
+                static_cast<int>(names.size()));
+      EXPECT_EQ(errno, E2BIG) << "the caller's errno comes back";
+      EXPECT_EQ(Records(scan), c.expected);
+      ASSERT_EQ(scan.Read(small.path().c_str(), WithoutDots, c.compare), 1);
+      EXPECT_EQ(Records(scan), (std::vector<Record>{{"only", DT_REG}}));
+      ASSERT_EQ(scan.Read(big.path().c_str(), WithoutDots, c.compare),
+                static_cast<int>(names.size()));
+      EXPECT_EQ(Records(scan), c.expected);
+    }
+  }
+}
+
+// A failed read leaves nothing held, also where an earlier read held a listing.
+TEST(DirScan, FolderThatCannotBeOpenedHoldsNothing) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  ASSERT_TRUE(folder.AddFile("plain"));
+  struct Case {
+    std::string path;
+    int error;
+  };
+  const Case cases[] = {{folder.Join("missing"), ENOENT}, {folder.Join("plain"), ENOTDIR}};
+  for (const CDirScan::Storage storage : kStorages) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.path);
+      CDirScan scan(storage);
+      ASSERT_EQ(scan.Read(folder.path().c_str(), WithoutDots, alphasort), 1);
+      errno = 0;
+      EXPECT_EQ(scan.Read(c.path.c_str(), WithoutDots, alphasort), -1);
+      EXPECT_EQ(errno, c.error);
+      EXPECT_EQ(scan.Count(), 0u);
+      EXPECT_EQ(scan.Entries(), nullptr);
+    }
   }
 }
 
