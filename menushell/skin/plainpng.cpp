@@ -19,6 +19,9 @@ constexpr uint64_t kMaxRawBytes = 256u << 20;
 // libpng does not buffer an ancillary chunk larger than this; what it makes of one is its own
 // business.
 constexpr uint32_t kMaxAncillaryBytes = 8000000;
+// The inflate buffer each thread keeps between pictures: the largest skin picture needs about
+// 1 MB; photos larger than this take a buffer of their own.
+constexpr uint64_t kMaxKeptRawBytes = 2u << 20;
 
 uint32_t Be32(const uint8_t* bytes) {
   return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
@@ -60,17 +63,55 @@ struct SDecompressorFree {
   }
 };
 
-int Paeth(int a, int b, int c) {
-  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
-  if (pa <= pb && pa <= pc) return a;
-  return pb <= pc ? b : c;
+// The filters that look left keep the pixel to the left (and the one above it) in registers:
+// read back from the row, every byte would wait for the store before it.
+template <int kBytesPerPixel>
+void UndoSub(const uint8_t* raw, uint8_t* out, size_t pixels) {
+  uint8_t a[kBytesPerPixel] = {};
+  for (size_t p = 0; p < pixels; ++p, raw += kBytesPerPixel, out += kBytesPerPixel) {
+#pragma GCC unroll 4
+    for (int k = 0; k < kBytesPerPixel; ++k) out[k] = a[k] = static_cast<uint8_t>(raw[k] + a[k]);
+  }
+}
+
+template <int kBytesPerPixel>
+void UndoAverage(const uint8_t* raw, const uint8_t* up, uint8_t* out, size_t pixels) {
+  int a[kBytesPerPixel] = {};
+  for (size_t p = 0; p < pixels;
+       ++p, raw += kBytesPerPixel, up += kBytesPerPixel, out += kBytesPerPixel) {
+#pragma GCC unroll 4
+    for (int k = 0; k < kBytesPerPixel; ++k) {
+      a[k] = (raw[k] + ((a[k] + up[k]) >> 1)) & 0xFF;
+      out[k] = static_cast<uint8_t>(a[k]);
+    }
+  }
+}
+
+template <int kBytesPerPixel>
+void UndoPaeth(const uint8_t* raw, const uint8_t* up, uint8_t* out, size_t pixels) {
+  int a[kBytesPerPixel] = {}, c[kBytesPerPixel] = {};
+  for (size_t p = 0; p < pixels;
+       ++p, raw += kBytesPerPixel, up += kBytesPerPixel, out += kBytesPerPixel) {
+#pragma GCC unroll 4
+    for (int k = 0; k < kBytesPerPixel; ++k) {
+      const int b = up[k];
+      // The neighbour nearest to a + b - c, left before above before above-left on ties.
+      const int pa = std::abs(b - c[k]), pb = std::abs(a[k] - c[k]);
+      const int pc = std::abs(a[k] + b - 2 * c[k]);
+      const int nearest = (pa <= pb) & (pa <= pc) ? a[k] : pb <= pc ? b : c[k];
+      a[k] = (raw[k] + nearest) & 0xFF;
+      c[k] = b;
+      out[k] = static_cast<uint8_t>(a[k]);
+    }
+  }
 }
 
 // Undoes the row filters of `raw` (each row its filter byte, then the filtered bytes) into the
 // picture's rows; false at a filter byte that names no filter.
 template <int kBytesPerPixel>
 bool Unfilter(const uint8_t* raw, SDL_Surface* picture) {
-  const size_t bytes = static_cast<size_t>(picture->w) * kBytesPerPixel;
+  const size_t pixels = static_cast<size_t>(picture->w);
+  const size_t bytes = pixels * kBytesPerPixel;
   const std::vector<uint8_t> zeros(bytes, 0);  // the row above the first
   const uint8_t* up = zeros.data();
   for (int y = 0; y < picture->h; ++y, raw += bytes) {
@@ -81,27 +122,16 @@ bool Unfilter(const uint8_t* raw, SDL_Surface* picture) {
         std::memcpy(out, raw, bytes);
         break;
       case 1:
-        std::memcpy(out, raw, kBytesPerPixel);
-        for (size_t i = kBytesPerPixel; i < bytes; ++i) {
-          out[i] = static_cast<uint8_t>(raw[i] + out[i - kBytesPerPixel]);
-        }
+        UndoSub<kBytesPerPixel>(raw, out, pixels);
         break;
       case 2:
         for (size_t i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(raw[i] + up[i]);
         break;
       case 3:
-        for (size_t i = 0; i < kBytesPerPixel; ++i)
-          out[i] = static_cast<uint8_t>(raw[i] + up[i] / 2);
-        for (size_t i = kBytesPerPixel; i < bytes; ++i) {
-          out[i] = static_cast<uint8_t>(raw[i] + (out[i - kBytesPerPixel] + up[i]) / 2);
-        }
+        UndoAverage<kBytesPerPixel>(raw, up, out, pixels);
         break;
       case 4:
-        for (size_t i = 0; i < kBytesPerPixel; ++i) out[i] = static_cast<uint8_t>(raw[i] + up[i]);
-        for (size_t i = kBytesPerPixel; i < bytes; ++i) {
-          out[i] = static_cast<uint8_t>(
-              raw[i] + Paeth(out[i - kBytesPerPixel], up[i], up[i - kBytesPerPixel]));
-        }
+        UndoPaeth<kBytesPerPixel>(raw, up, out, pixels);
         break;
       default:
         return false;
@@ -173,11 +203,23 @@ SurfacePtr Decode(SDL_RWops* stream) {
   const std::unique_ptr<libdeflate_decompressor, SDecompressorFree> decompressor(
       libdeflate_alloc_decompressor());
   if (decompressor == nullptr) return nullptr;
-  const std::unique_ptr<uint8_t[]> raw(new uint8_t[raw_bytes]);
+  // Skin pictures inflate into the thread's buffer; each byte is written by the inflate before
+  // it is read. A buffer of a full-screen picture's size taken afresh for every picture comes
+  // from new pages each time, whose faults cost as much as the inflate itself.
+  thread_local std::vector<uint8_t> kept;
+  std::unique_ptr<uint8_t[]> own;
+  uint8_t* raw;
+  if (raw_bytes <= kMaxKeptRawBytes) {
+    if (kept.size() < raw_bytes) kept.resize(raw_bytes);
+    raw = kept.data();
+  } else {
+    own.reset(new uint8_t[raw_bytes]);
+    raw = own.get();
+  }
   size_t used = 0;
   // Without a place for the size it made, the stream must give exactly the rows.
-  if (libdeflate_zlib_decompress_ex(decompressor.get(), idat.data(), idat.size(), raw.get(),
-                                    raw_bytes, &used, nullptr) != LIBDEFLATE_SUCCESS ||
+  if (libdeflate_zlib_decompress_ex(decompressor.get(), idat.data(), idat.size(), raw, raw_bytes,
+                                    &used, nullptr) != LIBDEFLATE_SUCCESS ||
       used != idat.size()) {
     return nullptr;
   }
@@ -187,8 +229,7 @@ SurfacePtr Decode(SDL_RWops* stream) {
                                           static_cast<int>(height), bytes_per_pixel * 8, 0x000000FF,
                                           0x0000FF00, 0x00FF0000, alpha ? 0xFF000000 : 0));
   if (picture == nullptr) return nullptr;
-  const bool unfiltered =
-      alpha ? Unfilter<4>(raw.get(), picture.get()) : Unfilter<3>(raw.get(), picture.get());
+  const bool unfiltered = alpha ? Unfilter<4>(raw, picture.get()) : Unfilter<3>(raw, picture.get());
   if (!unfiltered) return nullptr;
   return picture;
 }
