@@ -291,6 +291,10 @@ TEST(PlainPngTest, WellFormedFilesDecodeAsSdlImageDoes) {
       {"one column", spec([](SPngSpec& s) { s.width = 1, s.height = 40; }), true},
       {"one row", spec([](SPngSpec& s) { s.width = 77, s.height = 1; }), true},
       {"screen-sized", spec([](SPngSpec& s) { s.width = 320, s.height = 240; }), true},
+      {"larger than a skin picture", spec([](SPngSpec& s) {
+         s.width = 800, s.height = 700, s.colour = PNG_COLOR_TYPE_RGB_ALPHA;
+       }),
+       true},
       {"ancillary chunks", spec([](SPngSpec& s) { s.ancillary = true; }), true},
       {"RGBA with ancillary chunks",
        spec([](SPngSpec& s) { s.ancillary = true, s.colour = PNG_COLOR_TYPE_RGB_ALPHA; }), true},
