@@ -9,6 +9,8 @@
 //                                           found after the six extensions of the item are tried
 //   DecodeBackground/Default, .../Ember     the reference: IMG_Load of that background's PNG file
 //                                           alone, freed again
+//   LoadPictureFile/Default, .../Ember      the same file as the program decodes it: read once,
+//                                           vetted, then the quick PNG decoder, freed again
 //   Dither                                  the dithering step alone, on the default background
 //                                           as decoded (320 x 240, 24 bits), copied back first
 // The working directory is a fresh temporary folder holding the build's default pictures and the
@@ -26,6 +28,7 @@
 #include "../benchfailure.h"
 #include "core/mainmenuapp.h"
 #include "skin/dither.h"
+#include "skin/picturefile.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +69,15 @@ void Decode(benchmark::State& state, const char* path) {
   }
 }
 
+void LoadFile(benchmark::State& state, const char* path) {
+  for (auto _ : state) {
+    if (LoadPictureFile(path) == nullptr) {
+      Fail(state, "the background does not decode");
+      break;
+    }
+  }
+}
+
 void BM_LoadImage_Default_Dithered(benchmark::State& state) { LoadBackground(state, "", true); }
 void BM_LoadImage_Default_Plain(benchmark::State& state) { LoadBackground(state, "", false); }
 void BM_LoadImage_Ember_Dithered(benchmark::State& state) { LoadBackground(state, "Ember", true); }
@@ -75,6 +87,12 @@ void BM_DecodeBackground_Default(benchmark::State& state) {
 }
 void BM_DecodeBackground_Ember(benchmark::State& state) {
   Decode(state, "skin/Ember/imgcommon/body.png");
+}
+void BM_LoadPictureFile_Default(benchmark::State& state) {
+  LoadFile(state, "root/image/imgmain/body.png");
+}
+void BM_LoadPictureFile_Ember(benchmark::State& state) {
+  LoadFile(state, "skin/Ember/imgcommon/body.png");
 }
 void BM_Dither(benchmark::State& state) {
   const SurfacePtr decoded(IMG_Load("root/image/imgmain/body.png"));
@@ -96,9 +114,11 @@ void BM_Dither(benchmark::State& state) {
 BENCHMARK(BM_LoadImage_Default_Dithered)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadImage_Default_Plain)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_DecodeBackground_Default)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LoadPictureFile_Default)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadImage_Ember_Dithered)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadImage_Ember_Plain)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_DecodeBackground_Ember)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LoadPictureFile_Ember)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Dither)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A temporary working directory with the build's default pictures and sample skin; the program

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "skin/plainpng.h"
+
 namespace {
 
 // Picture files up to this size are read whole before they are checked and decoded.
@@ -468,7 +470,9 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem, const SPicture
       picture = DecodeGif(stream);
       break;
     case PictureType::Png:
-      picture.reset(IMG_LoadPNG_RW(stream));
+      // Skins are plain 8-bit RGB and RGBA files; SDL_image takes whatever else there is.
+      picture = DecodePlainPng(stream);
+      if (picture == nullptr) picture.reset(IMG_LoadPNG_RW(stream));
       break;
     case PictureType::Jpeg:
       picture.reset(IMG_LoadJPG_RW(stream));

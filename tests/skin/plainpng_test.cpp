@@ -1,0 +1,449 @@
+// TOVI Theme Studio
+// The quick PNG decoder against SDL_image: on every file, either the quick decoder gives the very
+// surface SDL_image gives, or it steps aside and the picture is SDL_image's (or nothing).
+#include "skin/plainpng.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <libdeflate.h>
+#include <png.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "skin/picturefile.h"
+#include "skintest.h"
+
+namespace {
+
+// What libpng is asked to write.
+struct SPngSpec {
+  int width = 13;
+  int height = 7;
+  int colour = PNG_COLOR_TYPE_RGB;
+  int filters = PNG_ALL_FILTERS;
+  int depth = 8;
+  int interlace = PNG_INTERLACE_NONE;
+  bool ancillary = false;  // gAMA, cHRM, sBIT, bKGD, pHYs and tEXt before the pixels, tIME after
+  bool transparent = false;
+  size_t idatBytes = 8192;  // libpng's largest IDAT chunk
+  int level = 6;
+};
+
+int Channels(int colour) {
+  switch (colour) {
+    case PNG_COLOR_TYPE_RGB:
+      return 3;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+      return 4;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+void Append(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+void Flush(png_structp) {}
+
+// Pixels with smooth runs, edges and noise, so that each filter meets every kind of neighbour.
+std::vector<uint8_t> Pixels(const SPngSpec& spec) {
+  const size_t row = static_cast<size_t>(spec.width) * Channels(spec.colour) * (spec.depth / 8);
+  std::vector<uint8_t> pixels(row * spec.height);
+  std::mt19937 random(static_cast<unsigned>(spec.width * 31 + spec.height));
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const size_t x = i % row, y = i / row;
+    pixels[i] = (x / 5 + y) % 3 == 0 ? static_cast<uint8_t>(random())
+                                     : static_cast<uint8_t>(x * 7 + y * 13 + (y % 2) * 200);
+  }
+  return pixels;
+}
+
+std::string WritePng(const SPngSpec& spec) {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  std::vector<uint8_t> pixels = Pixels(spec);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return "";
+  }
+  png_set_write_fn(png, &out, Append, Flush);
+  png_set_IHDR(png, info, spec.width, spec.height, spec.depth, spec.colour, spec.interlace,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, spec.filters);
+  png_set_compression_level(png, spec.level);
+  png_set_compression_buffer_size(png, spec.idatBytes);
+  if (spec.ancillary) {
+    png_set_gAMA(png, info, 1 / 1.8);
+    png_set_cHRM(png, info, 0.3127, 0.329, 0.64, 0.33, 0.3, 0.6, 0.15, 0.06);
+    png_color_8 bits = {5, 6, 5, 0, 4};
+    png_set_sBIT(png, info, &bits);
+    png_color_16 background = {0, 10, 200, 30, 0};
+    png_set_bKGD(png, info, &background);
+    png_set_pHYs(png, info, 2835, 2835, PNG_RESOLUTION_METER);
+    png_text text = {};
+    text.compression = PNG_TEXT_COMPRESSION_zTXt;
+    text.key = const_cast<char*>("Comment");
+    text.text = const_cast<char*>("drawn for the decoder's test");
+    png_set_text(png, info, &text, 1);
+  }
+  if (spec.transparent) {
+    png_color_16 colour = {0, 7, 14, 21, 7};
+    png_set_tRNS(png, info, nullptr, 0, &colour);
+  }
+  png_write_info(png, info);
+  if (spec.depth == 16) png_set_swap(png);
+  const size_t row = pixels.size() / spec.height;
+  std::vector<png_bytep> rows(spec.height);
+  for (int y = 0; y < spec.height; ++y) rows[y] = pixels.data() + y * row;
+  png_write_image(png, rows.data());
+  if (spec.ancillary) {
+    png_time time = {2026, 12, 16, 5, 30, 0};
+    png_set_tIME(png, info, &time);
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+std::string Be32(uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+          static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+struct SChunk {
+  std::string type, data;
+  int crcDamage = 0;  // added to the stored CRC
+};
+
+std::vector<SChunk> Chunks(const std::string& png) {
+  std::vector<SChunk> chunks;
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(png.data() + at);
+    const uint32_t length =
+        static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+    chunks.push_back({png.substr(at + 4, 4), png.substr(at + 8, length)});
+    at += 12 + length;
+  }
+  return chunks;
+}
+
+std::string Bytes(const std::vector<SChunk>& chunks) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  for (const SChunk& chunk : chunks) {
+    const std::string body = chunk.type + chunk.data;
+    const uint32_t crc = libdeflate_crc32(0, body.data(), body.size());
+    png += Be32(static_cast<uint32_t>(chunk.data.size())) + body + Be32(crc + chunk.crcDamage);
+  }
+  return png;
+}
+
+size_t Find(const std::vector<SChunk>& chunks, const char* type) {
+  for (size_t i = 0; i < chunks.size(); ++i) {
+    if (chunks[i].type == type) return i;
+  }
+  return chunks.size();
+}
+
+// The chunks of `png` with all its IDAT data in one chunk.
+std::vector<SChunk> Joined(const std::string& png) {
+  std::vector<SChunk> joined;
+  for (SChunk& chunk : Chunks(png)) {
+    if (chunk.type == "IDAT" && !joined.empty() && joined.back().type == "IDAT") {
+      joined.back().data += chunk.data;
+    } else {
+      joined.push_back(chunk);
+    }
+  }
+  return joined;
+}
+
+// The data of a zlib stream holding `raw`.
+std::string Zlib(const std::string& raw) {
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+  std::string out(libdeflate_zlib_compress_bound(compressor, raw.size()), '\0');
+  out.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), &out[0], out.size()));
+  libdeflate_free_compressor(compressor);
+  return out;
+}
+
+// An 8-bit RGB PNG of `width` x `height` whose image data is `raw` (filter bytes and all).
+std::string RawPng(int width, int height, const std::string& raw) {
+  const std::string header = Be32(width) + Be32(height) + std::string("\x08\x02\0\0\0", 5);
+  return Bytes({{"IHDR", header}, {"IDAT", Zlib(raw)}, {"IEND", ""}});
+}
+
+// Rows of `width` RGB pixels with filter None, all the same bytes, so the stream reaches back
+// one row for each.
+std::string RepeatedRows(int width, int height, int filter = 0) {
+  std::string row(1, static_cast<char>(filter));
+  for (int i = 0; i < width * 3; ++i) row += static_cast<char>(i * 37 + 11);
+  std::string raw;
+  for (int y = 0; y < height; ++y) raw += row;
+  return raw;
+}
+
+SurfacePtr ThroughSdlImage(const std::string& bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SurfacePtr picture(IMG_LoadPNG_RW(stream));
+  SDL_RWclose(stream);
+  return picture;
+}
+
+void ExpectSameSurface(SDL_Surface* actual, SDL_Surface* expected) {
+  ASSERT_NE(actual, nullptr);
+  ASSERT_NE(expected, nullptr);
+  EXPECT_EQ(actual->flags, expected->flags);
+  EXPECT_EQ(actual->w, expected->w);
+  EXPECT_EQ(actual->h, expected->h);
+  EXPECT_EQ(actual->pitch, expected->pitch);
+  const SDL_PixelFormat* a = actual->format;
+  const SDL_PixelFormat* e = expected->format;
+  EXPECT_EQ(a->palette == nullptr, e->palette == nullptr);
+  EXPECT_EQ(a->BitsPerPixel, e->BitsPerPixel);
+  EXPECT_EQ(a->BytesPerPixel, e->BytesPerPixel);
+  EXPECT_EQ(a->Rmask, e->Rmask);
+  EXPECT_EQ(a->Gmask, e->Gmask);
+  EXPECT_EQ(a->Bmask, e->Bmask);
+  EXPECT_EQ(a->Amask, e->Amask);
+  EXPECT_EQ(a->colorkey, e->colorkey);
+  EXPECT_EQ(a->alpha, e->alpha);
+  EXPECT_EQ(PixelBytes(actual), PixelBytes(expected));
+}
+
+// Decodes `bytes` both ways and requires the same outcome; says whether the quick decoder took
+// the file. The whole decode (vetting, quick decoder, fallback) must give SDL_image's outcome too.
+// SDL_image only sees files that pass vetting, as in the program: others can hang it.
+bool DecodesAsSdlImage(const std::string& bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SPictureInfo info;
+  const bool vetted = VetPicture(stream, &info);
+  SDL_RWclose(stream);
+
+  stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const SurfacePtr quick = DecodePlainPng(stream);
+  // Stepping aside leaves the stream where it was, for SDL_image to start at the signature.
+  if (quick == nullptr) {
+    EXPECT_EQ(SDL_RWtell(stream), 0);
+  }
+  SDL_RWclose(stream);
+
+  stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const SurfacePtr decoded = DecodePicture(stream);
+  SDL_RWclose(stream);
+  if (!vetted) {
+    EXPECT_EQ(decoded, nullptr);
+    return quick != nullptr;
+  }
+  const SurfacePtr expected = ThroughSdlImage(bytes);
+  if (quick != nullptr) ExpectSameSurface(quick.get(), expected.get());
+  if (expected != nullptr) {
+    ExpectSameSurface(decoded.get(), expected.get());
+  } else {
+    EXPECT_EQ(decoded, nullptr);
+  }
+  return quick != nullptr;
+}
+
+}  // namespace
+
+// Files as encoders write them: each filter alone and all mixed, odd and tiny sizes, RGBA,
+// ancillary chunks before and after the pixels, the data split over many IDAT chunks; and the
+// kinds the quick decoder leaves to SDL_image.
+TEST(PlainPngTest, WellFormedFilesDecodeAsSdlImageDoes) {
+  const auto spec = [](auto change) {
+    SPngSpec s;
+    change(s);
+    return s;
+  };
+  const struct {
+    const char* name;
+    SPngSpec png;
+    bool quick;
+  } cases[] = {
+      {"filter None", spec([](SPngSpec& s) { s.filters = PNG_FILTER_NONE; }), true},
+      {"filter Sub", spec([](SPngSpec& s) { s.filters = PNG_FILTER_SUB; }), true},
+      {"filter Up", spec([](SPngSpec& s) { s.filters = PNG_FILTER_UP; }), true},
+      {"filter Average", spec([](SPngSpec& s) { s.filters = PNG_FILTER_AVG; }), true},
+      {"filter Paeth", spec([](SPngSpec& s) { s.filters = PNG_FILTER_PAETH; }), true},
+      {"filters mixed", SPngSpec(), true},
+      {"RGBA, filter Sub",
+       spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_SUB; }),
+       true},
+      {"RGBA, filter Average",
+       spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_AVG; }),
+       true},
+      {"RGBA, filter Paeth",
+       spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_PAETH; }),
+       true},
+      {"RGBA, filters mixed", spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA; }), true},
+      {"1 x 1", spec([](SPngSpec& s) { s.width = s.height = 1; }), true},
+      {"1 x 1 RGBA, Paeth", spec([](SPngSpec& s) {
+         s.width = s.height = 1, s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_PAETH;
+       }),
+       true},
+      {"one column", spec([](SPngSpec& s) { s.width = 1, s.height = 40; }), true},
+      {"one row", spec([](SPngSpec& s) { s.width = 77, s.height = 1; }), true},
+      {"screen-sized", spec([](SPngSpec& s) { s.width = 320, s.height = 240; }), true},
+      {"larger than a skin picture", spec([](SPngSpec& s) {
+         s.width = 800, s.height = 700, s.colour = PNG_COLOR_TYPE_RGB_ALPHA;
+       }),
+       true},
+      {"ancillary chunks", spec([](SPngSpec& s) { s.ancillary = true; }), true},
+      {"RGBA with ancillary chunks",
+       spec([](SPngSpec& s) { s.ancillary = true, s.colour = PNG_COLOR_TYPE_RGB_ALPHA; }), true},
+      {"IDAT chunks of 20 bytes",
+       spec([](SPngSpec& s) { s.width = 61, s.height = 9, s.idatBytes = 20; }), true},
+      {"stored, not compressed", spec([](SPngSpec& s) { s.level = 0; }), true},
+      {"interlaced", spec([](SPngSpec& s) { s.interlace = PNG_INTERLACE_ADAM7; }), false},
+      {"transparent colour", spec([](SPngSpec& s) { s.transparent = true; }), false},
+      {"16 bits", spec([](SPngSpec& s) { s.depth = 16; }), false},
+      {"grey", spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_GRAY; }), false},
+      {"grey and alpha", spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_GRAY_ALPHA; }), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string png = WritePng(c.png);
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(DecodesAsSdlImage(png), c.quick);
+  }
+}
+
+// Damaged files: the quick decoder must step aside, whatever SDL_image then makes of them (a
+// picture in spite of a bad ancillary checksum, nothing for a broken stream).
+TEST(PlainPngTest, DamagedFilesAreLeftToSdlImage) {
+  SPngSpec base;
+  base.ancillary = true;
+  const std::string good = WritePng(base);
+  ASSERT_FALSE(good.empty());
+  const std::vector<SChunk> chunks = Joined(good);
+  const size_t idat = Find(chunks, "IDAT");
+  ASSERT_LT(idat, chunks.size());
+  const auto changed = [&](auto change) {
+    std::vector<SChunk> copy = chunks;
+    change(copy);
+    return Bytes(copy);
+  };
+  const std::string rows = RepeatedRows(13, 7, 1);  // 13 x 7 with filter Sub
+  std::string badFilter = rows;
+  badFilter[3 * (13 * 3 + 1)] = 5;
+  // Rows that reach 40 bytes back with a zlib header promising a window of 256 bytes.
+  std::string farBack = Bytes({{"IHDR", Be32(100) + Be32(4) + std::string("\x08\x02\0\0\0", 5)},
+                               {"IDAT", Zlib(RepeatedRows(100, 4))},
+                               {"IEND", ""}});
+  {
+    std::vector<SChunk> parts = Chunks(farBack);
+    parts[1].data[0] = 0x08;                                       // CINFO 0, deflate
+    parts[1].data[1] = static_cast<char>(31 - (0x08 * 256) % 31);  // header check
+    farBack = Bytes(parts);
+  }
+  const struct {
+    const char* name;
+    std::string png;
+    bool quick;
+  } cases[] = {
+      {"as written", Bytes(chunks), true},
+      {"ancillary CRC wrong",
+       changed([](std::vector<SChunk>& c) { c[Find(c, "gAMA")].crcDamage = 1; }), false},
+      {"CRC after the pixels wrong",
+       changed([](std::vector<SChunk>& c) { c[Find(c, "tIME")].crcDamage = 1; }), false},
+      {"IDAT CRC wrong", changed([&](std::vector<SChunk>& c) { c[idat].crcDamage = 1; }), false},
+      {"Adler-32 wrong", changed([&](std::vector<SChunk>& c) { c[idat].data.back() ^= 1; }), false},
+      {"stream cut short",
+       changed([&](std::vector<SChunk>& c) { c[idat].data.resize(c[idat].data.size() - 9); }),
+       false},
+      {"data after the stream",
+       changed([&](std::vector<SChunk>& c) { c[idat].data += std::string("\0\0\0", 3); }), false},
+      {"IDAT empty", changed([&](std::vector<SChunk>& c) { c[idat].data.clear(); }), false},
+      {"IEND missing", changed([](std::vector<SChunk>& c) { c.pop_back(); }), false},
+      {"IEND with data", changed([](std::vector<SChunk>& c) { c.back().data = "x"; }), false},
+      {"no IDAT", changed([&](std::vector<SChunk>& c) { c.erase(c.begin() + idat); }), false},
+      {"chunk after IEND", changed([](std::vector<SChunk>& c) {
+         c.push_back({"tEXt", "a\0b"});
+       }),
+       true},
+      {"IDATs apart", changed([&](std::vector<SChunk>& c) {
+         const std::string data = c[idat].data;
+         c[idat].data = data.substr(0, 10);
+         c.insert(c.begin() + idat + 1,
+                  {{"tEXt", std::string("k\0v", 3)}, {"IDAT", data.substr(10)}});
+       }),
+       false},
+      {"unknown critical chunk", changed([&](std::vector<SChunk>& c) {
+         c.insert(c.begin() + idat, {"CRIT", "1234"});
+       }),
+       false},
+      {"palette in an RGB file", changed([&](std::vector<SChunk>& c) {
+         c.insert(c.begin() + idat, {"PLTE", std::string(6, '\x40')});
+       }),
+       false},
+      {"unknown ancillary chunk", changed([&](std::vector<SChunk>& c) {
+         c.insert(c.begin() + idat, {"prIv", "data"});
+       }),
+       true},
+      {"chunk type not letters", changed([&](std::vector<SChunk>& c) {
+         c.insert(c.begin() + idat, {"pr1v", "data"});
+       }),
+       false},
+      {"second IHDR", changed([&](std::vector<SChunk>& c) { c.insert(c.begin() + idat, c[0]); }),
+       false},
+      {"filter method 1", changed([](std::vector<SChunk>& c) { c[0].data[11] = 1; }), false},
+      {"compression method 1", changed([](std::vector<SChunk>& c) { c[0].data[10] = 1; }), false},
+      {"hand-made rows", RawPng(13, 7, rows), true},
+      {"too little image data", RawPng(13, 7, rows.substr(0, rows.size() - 1)), false},
+      {"a row too few", RawPng(13, 8, rows), false},
+      {"too much image data", RawPng(13, 7, rows + '\0'), false},
+      {"filter byte 5", RawPng(13, 7, badFilter), false},
+      {"window smaller than the distances", farBack, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecodesAsSdlImage(c.png), c.quick);
+  }
+}
+
+// Deterministic damage to two files: bytes flipped, set or dropped, files cut short, each with
+// and without the chunk's CRC made right again (so the stream and row checks must catch it).
+TEST(PlainPngTest, MutatedFilesDecodeAsSdlImageDoes) {
+  SPngSpec rgb;
+  rgb.ancillary = true;
+  SPngSpec rgba;
+  rgba.colour = PNG_COLOR_TYPE_RGB_ALPHA;
+  rgba.width = 9;
+  rgba.height = 5;
+  rgba.idatBytes = 40;
+  std::mt19937 random(23);
+  for (const SPngSpec& spec : {rgb, rgba}) {
+    const std::string seed = WritePng(spec);
+    ASSERT_FALSE(seed.empty());
+    for (int round = 0; round < 1500; ++round) {
+      std::string png = seed;
+      const size_t at = 8 + random() % (png.size() - 8);
+      switch (round % 4) {
+        case 0:
+          png[at] = static_cast<char>(png[at] ^ (1 << (random() % 8)));
+          break;
+        case 1:
+          png[at] = static_cast<char>(random());
+          break;
+        case 2:
+          png.erase(at, 1);
+          break;
+        default:
+          png.resize(at);
+          break;
+      }
+      // Every other file has its CRCs made right again, as far as its chunks can be walked.
+      if (round % 8 >= 4 && round % 4 != 3) png = Bytes(Chunks(png));
+      SCOPED_TRACE("round " + std::to_string(round));
+      DecodesAsSdlImage(png);
+      if (HasFatalFailure() || HasNonfatalFailure()) return;
+    }
+  }
+}
