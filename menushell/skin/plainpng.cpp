@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -213,7 +214,8 @@ SurfacePtr Decode(SDL_RWops* stream) {
     if (kept.size() < raw_bytes) kept.resize(raw_bytes);
     raw = kept.data();
   } else {
-    own.reset(new uint8_t[raw_bytes]);
+    own.reset(new (std::nothrow) uint8_t[raw_bytes]);
+    if (own == nullptr) return nullptr;
     raw = own.get();
   }
   size_t used = 0;
