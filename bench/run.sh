@@ -108,13 +108,15 @@ row "F8 export, Ember" "$(get app BM_Export ms)" ms \
 # --- Skin pictures: the main menu's background as LoadImage gives it, beside decoding its file ---
 gbench image "$build/bin/image_bench"
 row "LoadImage dithered, default" "$(get image BM_LoadImage_Default_Dithered ms)" ms \
-  "decoding its PNG" "$(get image BM_DecodeBackground_Default ms)" "<= 2 ms"
+  "SDL_image decoding it" "$(get image BM_DecodeBackground_Default ms)" "<= 2 ms"
 row "LoadImage plain, default" "$(get image BM_LoadImage_Default_Plain ms)" ms \
-  "decoding its PNG" "$(get image BM_DecodeBackground_Default ms)"
+  "SDL_image decoding it" "$(get image BM_DecodeBackground_Default ms)"
 row "LoadImage dithered, Ember" "$(get image BM_LoadImage_Ember_Dithered ms)" ms \
-  "decoding its PNG" "$(get image BM_DecodeBackground_Ember ms)" "<= 2 ms"
+  "SDL_image decoding it" "$(get image BM_DecodeBackground_Ember ms)" "<= 2 ms"
 row "LoadImage plain, Ember" "$(get image BM_LoadImage_Ember_Plain ms)" ms \
-  "decoding its PNG" "$(get image BM_DecodeBackground_Ember ms)"
+  "SDL_image decoding it" "$(get image BM_DecodeBackground_Ember ms)"
+row "(its file decoded, default)" "$(get image BM_LoadPictureFile_Default ms)" ms
+row "(its file decoded, Ember)" "$(get image BM_LoadPictureFile_Ember ms)" ms
 row "(dithering alone)" "$(get image BM_Dither ms)" ms
 
 # --- Text ---
