@@ -48,8 +48,15 @@ inline unsigned Blend(unsigned source, unsigned target, unsigned alpha) {
 
 // A 5- or 6-bit channel widened to 8 bits as SDL reads it: scaled by 255 over its greatest value,
 // the fraction dropped (not the repetition of its top bits, which differs in a few values).
-inline unsigned Widen5(unsigned value) { return value * 255 / 31; }
-inline unsigned Widen6(unsigned value) { return value * 255 / 63; }
+template <unsigned kMax>
+struct SWidened {
+  constexpr SWidened() : value() {
+    for (unsigned i = 0; i <= kMax; ++i) value[i] = static_cast<Uint8>(i * 255 / kMax);
+  }
+  Uint8 value[kMax + 1];
+};
+constexpr SWidened<31> widened5;
+constexpr SWidened<63> widened6;
 
 void BlendRow565(const Uint32* in, Uint16* out, int w) {
   for (int x = 0; x < w; ++x) {
@@ -59,9 +66,9 @@ void BlendRow565(const Uint32* in, Uint16* out, int w) {
     unsigned red = pixel & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel >> 16 & 0xFF;
     if (alpha != 255) {
       const unsigned below = out[x];
-      red = Blend(red, Widen5(below >> 11), alpha);
-      green = Blend(green, Widen6(below >> 5 & 0x3F), alpha);
-      blue = Blend(blue, Widen5(below & 0x1F), alpha);
+      red = Blend(red, widened5.value[below >> 11], alpha);
+      green = Blend(green, widened6.value[below >> 5 & 0x3F], alpha);
+      blue = Blend(blue, widened5.value[below & 0x1F], alpha);
     }
     out[x] = static_cast<Uint16>((red >> 3) << 11 | (green >> 2) << 5 | blue >> 3);
   }
