@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
@@ -20,7 +21,7 @@ const int storageY[3] = {70, 100, 130};
 void CListCtrl::Blit(SDL_Surface* image, SDL_Rect* source, SDL_Surface* screen, int x, int y) {
   if (image == nullptr) return;
   SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(image, source, screen, &place);
+  AlphaBlit(image, source, screen, &place);
 }
 
 void CListCtrl::OnDraw(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
 #include "glyphbank/glyphbank.h"
 #include "text/FontDisplay.h"
@@ -84,10 +85,10 @@ void CEBookPanel::ShowStatusLine(SDL_Surface* screen, SDL_Surface* button, const
   const Uint16 tall = static_cast<Uint16>(button->h);
   SDL_Rect part = {0, 0, half, tall};
   SDL_Rect at = {kLeftLabelX, kStatusButtonY, 0, 0};
-  SDL_BlitSurface(button, &part, screen, &at);
+  AlphaBlit(button, &part, screen, &at);
   part.x = static_cast<Sint16>(half);
   at = {kRightLabelX, kStatusButtonY, 0, 0};
-  SDL_BlitSurface(button, &part, screen, &at);
+  AlphaBlit(button, &part, screen, &at);
 }
 
 void CEBookPanel::Fill(SDL_Surface* screen, int x, int y, int w, int h, uint8_t red, uint8_t green,

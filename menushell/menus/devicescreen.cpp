@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
 
 void FormatSerial(const unsigned char* serial, char* text) {
@@ -33,7 +34,7 @@ void FormatSerial(const unsigned char* serial, char* text) {
 void BlitAt(SDL_Surface* picture, SDL_Rect* source, SDL_Surface* screen, int x, int y) {
   if (picture == nullptr) return;
   SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(picture, source, screen, &place);
+  AlphaBlit(picture, source, screen, &place);
 }
 
 void CopyArea(SDL_Surface* from, SDL_Surface* screen, int x, int y, int w, int h) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
 
 namespace {
@@ -79,7 +80,7 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
     SDL_Rect cell = {static_cast<Sint16>(w * i), static_cast<Sint16>(h * row),
                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_Rect at = place;
-    SDL_BlitSurface(button.get(), &cell, screen, &at);
+    AlphaBlit(button.get(), &cell, screen, &at);
     if (!full) UpdateClipped(screen, x, y, w, h);
   }
   if (full) theApp.studioOverlay.Present(screen);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/alphablit.h"
 #include "core/clock.h"
 #include "core/mainmenuapp.h"
 #include "platform/inifile.h"
@@ -558,7 +559,7 @@ void CSystemView::Cell(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Sur
   SDL_Rect source = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
                      static_cast<Uint16>(h)};
   SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(sheet, &source, screen, &place);
+  AlphaBlit(sheet, &source, screen, &place);
 }
 
 std::string CSystemView::SkinName(uint32_t value) const {

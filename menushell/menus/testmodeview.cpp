@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
 #include "menus/devicescreen.h"
 
@@ -61,8 +62,7 @@ const SPageColour pageList[5] = {
 void CTestModeView::Initialize(bool refresh) {
   body_ = theApp.LoadBackground(VIEW_TESTMODE);
   const SurfacePtr frame(theApp.LoadImage("tmode", "buttonframe", nullptr));
-  if (frame != nullptr && body_ != nullptr)
-    SDL_BlitSurface(frame.get(), nullptr, body_.get(), nullptr);
+  if (frame != nullptr && body_ != nullptr) AlphaBlit(frame.get(), nullptr, body_.get(), nullptr);
   // The frame is laid on at full depth first, as before.
   body_ = theApp.InScreenFormat(std::move(body_));
   buttonUp_.reset(theApp.LoadImage("tmode", "buttonup", nullptr));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
@@ -81,7 +82,7 @@ void CPhotoImageView::DrawMenu(SDL_Surface* screen) {
                        static_cast<Sint16>(highlighted[i] ? kButtonSize : 0), kButtonSize,
                        kButtonSize};
       SDL_Rect at = {static_cast<Sint16>(kButtonsX + kButtonSize * i), kButtonsY, 0, 0};
-      SDL_BlitSurface(buttonImage.get(), &cell, screen, &at);
+      AlphaBlit(buttonImage.get(), &cell, screen, &at);
     }
   }
   int colour[3];

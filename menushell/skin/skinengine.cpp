@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/alphablit.h"
 #include "platform/inifile.h"
 #include "skin/dither.h"
 #include "skin/picturefile.h"
@@ -253,7 +254,7 @@ void CSkinEngine::LayTitleBar(SDL_Surface* picture, const char* category, const 
   const char* barName = std::strcmp(name, "player") == 0 ? "playertitle" : "title";
   SurfacePtr bar = LoadPicture(category, barName);
   if (bar == nullptr) bar = LoadPicture("common", "title");
-  if (bar != nullptr) SDL_BlitSurface(bar.get(), nullptr, picture, nullptr);
+  if (bar != nullptr) AlphaBlit(bar.get(), nullptr, picture, nullptr);
 }
 
 SurfacePtr CSkinEngine::Finished(SurfacePtr picture) {
