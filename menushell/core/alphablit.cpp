@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/surface.h"
 #include "studio/elementoutlines.h"
 
 namespace {
@@ -13,9 +14,7 @@ enum class Target { Other, Rgb565, Rgb24 };
 // 32 bits with red in the lowest byte and alpha in the highest, blended by its alpha alone.
 bool IsDecodedWithAlpha(const SDL_Surface* surface) {
   const SDL_PixelFormat* format = surface->format;
-  return format->BytesPerPixel == 4 && format->Rmask == 0x000000FF && format->Gmask == 0x0000FF00 &&
-         format->Bmask == 0x00FF0000 && format->Amask == 0xFF000000 && format->palette == nullptr &&
-         format->alpha == SDL_ALPHA_OPAQUE &&
+  return HasRgbMasks(format, true) && format->alpha == SDL_ALPHA_OPAQUE &&
          (surface->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) == SDL_SRCALPHA &&
          !SDL_MUSTLOCK(surface);
 }
@@ -25,15 +24,9 @@ Target KindOf(const SDL_Surface* surface) {
   if (format->palette != nullptr || format->Amask != 0 || SDL_MUSTLOCK(surface)) {
     return Target::Other;
   }
-  if (format->BytesPerPixel == 2 && format->Rmask == 0xF800 && format->Gmask == 0x07E0 &&
-      format->Bmask == 0x001F) {
-    return Target::Rgb565;
-  }
+  if (IsRgb565(format)) return Target::Rgb565;
   // The canvas's bytes are red, green, blue in memory only where the lowest byte comes first.
-  if (SDL_BYTEORDER == SDL_LIL_ENDIAN && format->BytesPerPixel == 3 && format->Rmask == 0x0000FF &&
-      format->Gmask == 0x00FF00 && format->Bmask == 0xFF0000) {
-    return Target::Rgb24;
-  }
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN && HasRgbMasks(format, false)) return Target::Rgb24;
   return Target::Other;
 }
 

@@ -1,6 +1,7 @@
 // TOVI Theme Studio
 // CMainMenuApp: the skin operations every screen calls, handed to the skin engine.
 #include "core/mainmenuapp.h"
+#include "core/surface.h"
 #include "skin/skinexport.h"
 
 namespace {
@@ -10,12 +11,9 @@ namespace {
 // between these formats does, in one pass without its per-pixel unpacking. False for any other
 // pair, which SDL's blit then converts.
 bool ConvertCanvasTo565(const SDL_Surface* picture, SDL_Surface* target) {
-  const SDL_PixelFormat* from = picture->format;
-  const SDL_PixelFormat* to = target->format;
-  if (from->BytesPerPixel != 3 || from->Rmask != 0x0000FF || from->Gmask != 0x00FF00 ||
-      from->Bmask != 0xFF0000 || to->BytesPerPixel != 2 || to->Rmask != 0xF800 ||
-      to->Gmask != 0x07E0 || to->Bmask != 0x001F || picture->w != target->w ||
-      picture->h != target->h || SDL_MUSTLOCK(picture) || SDL_MUSTLOCK(target)) {
+  if (!HasRgbMasks(picture->format, false) || !IsRgb565(target->format) ||
+      picture->w != target->w || picture->h != target->h || SDL_MUSTLOCK(picture) ||
+      SDL_MUSTLOCK(target)) {
     return false;
   }
   for (int y = 0; y < picture->h; ++y) {

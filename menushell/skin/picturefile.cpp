@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/surface.h"
 #include "skin/plainpng.h"
 
 namespace {
@@ -366,10 +367,7 @@ RowVerdict FirstRowDiffers(SDL_RWops* stream, SDL_Surface* picture) {
   // The layout SDL_image gives these kinds: bytes R, G, B (and A) in memory order.
   const bool plain = SDL_BYTEORDER == SDL_LIL_ENDIAN && depth == 8 &&
                      (colour == PNG_COLOR_TYPE_RGB || alpha) && interlace == PNG_INTERLACE_NONE &&
-                     !png_get_valid(png, info, PNG_INFO_tRNS) && format->palette == nullptr &&
-                     format->BitsPerPixel == (alpha ? 32 : 24) && format->Rmask == 0x0000FF &&
-                     format->Gmask == 0x00FF00 && format->Bmask == 0xFF0000 &&
-                     format->Amask == (alpha ? 0xFF000000 : 0);
+                     !png_get_valid(png, info, PNG_INFO_tRNS) && HasRgbMasks(format, alpha);
   if (width != static_cast<png_uint_32>(picture->w) ||
       height != static_cast<png_uint_32>(picture->h)) {
     verdict = RowVerdict::Differs;  // a PNG decodes to the size its header gives

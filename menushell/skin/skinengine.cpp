@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/alphablit.h"
+#include "core/surface.h"
 #include "platform/inifile.h"
 #include "skin/dither.h"
 #include "skin/picturefile.h"
@@ -57,10 +58,8 @@ SurfacePtr Canvas() {
 // An opaque picture of the canvas's size and pixel layout: a blit onto a canvas would copy it
 // byte for byte.
 bool IsCanvasAlready(const SDL_Surface* picture) {
-  const SDL_PixelFormat* format = picture->format;
-  return picture->w == kScreenWidth && picture->h == kScreenHeight && format->BytesPerPixel == 3 &&
-         format->Rmask == 0x0000FF && format->Gmask == 0x00FF00 && format->Bmask == 0xFF0000 &&
-         format->Amask == 0 && format->palette == nullptr &&
+  return picture->w == kScreenWidth && picture->h == kScreenHeight &&
+         HasRgbMasks(picture->format, false) &&
          (picture->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) == 0;
 }
 
