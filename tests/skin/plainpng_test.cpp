@@ -20,7 +20,7 @@
 namespace {
 
 // What libpng is asked to write.
-struct SPngSpec {
+struct SPngRecipe {
   int width = 13;
   int height = 7;
   int colour = PNG_COLOR_TYPE_RGB;
@@ -52,10 +52,11 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
 void Flush(png_structp) {}
 
 // Pixels with smooth runs, edges and noise, so that each filter meets every kind of neighbour.
-std::vector<uint8_t> Pixels(const SPngSpec& spec) {
-  const size_t row = static_cast<size_t>(spec.width) * Channels(spec.colour) * (spec.depth / 8);
-  std::vector<uint8_t> pixels(row * spec.height);
-  std::mt19937 random(static_cast<unsigned>(spec.width * 31 + spec.height));
+std::vector<uint8_t> Pixels(const SPngRecipe& recipe) {
+  const size_t row =
+      static_cast<size_t>(recipe.width) * Channels(recipe.colour) * (recipe.depth / 8);
+  std::vector<uint8_t> pixels(row * recipe.height);
+  std::mt19937 random(static_cast<unsigned>(recipe.width * 31 + recipe.height));
   for (size_t i = 0; i < pixels.size(); ++i) {
     const size_t x = i % row, y = i / row;
     pixels[i] = (x / 5 + y) % 3 == 0 ? static_cast<uint8_t>(random())
@@ -64,22 +65,22 @@ std::vector<uint8_t> Pixels(const SPngSpec& spec) {
   return pixels;
 }
 
-std::string WritePng(const SPngSpec& spec) {
+std::string WritePng(const SPngRecipe& recipe) {
   std::string out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  std::vector<uint8_t> pixels = Pixels(spec);
+  std::vector<uint8_t> pixels = Pixels(recipe);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return "";
   }
   png_set_write_fn(png, &out, Append, Flush);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.depth, spec.colour, spec.interlace,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, spec.filters);
-  png_set_compression_level(png, spec.level);
-  png_set_compression_buffer_size(png, spec.idatBytes);
-  if (spec.ancillary) {
+  png_set_IHDR(png, info, recipe.width, recipe.height, recipe.depth, recipe.colour,
+               recipe.interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, recipe.filters);
+  png_set_compression_level(png, recipe.level);
+  png_set_compression_buffer_size(png, recipe.idatBytes);
+  if (recipe.ancillary) {
     png_set_gAMA(png, info, 1 / 1.8);
     png_set_cHRM(png, info, 0.3127, 0.329, 0.64, 0.33, 0.3, 0.6, 0.15, 0.06);
     png_color_8 bits = {5, 6, 5, 0, 4};
@@ -93,17 +94,17 @@ std::string WritePng(const SPngSpec& spec) {
     text.text = const_cast<char*>("drawn for the decoder's test");
     png_set_text(png, info, &text, 1);
   }
-  if (spec.transparent) {
+  if (recipe.transparent) {
     png_color_16 colour = {0, 7, 14, 21, 7};
     png_set_tRNS(png, info, nullptr, 0, &colour);
   }
   png_write_info(png, info);
-  if (spec.depth == 16) png_set_swap(png);
-  const size_t row = pixels.size() / spec.height;
-  std::vector<png_bytep> rows(spec.height);
-  for (int y = 0; y < spec.height; ++y) rows[y] = pixels.data() + y * row;
+  if (recipe.depth == 16) png_set_swap(png);
+  const size_t row = pixels.size() / recipe.height;
+  std::vector<png_bytep> rows(recipe.height);
+  for (int y = 0; y < recipe.height; ++y) rows[y] = pixels.data() + y * row;
   png_write_image(png, rows.data());
-  if (spec.ancillary) {
+  if (recipe.ancillary) {
     png_time time = {2026, 12, 16, 5, 30, 0};
     png_set_tIME(png, info, &time);
   }
@@ -257,55 +258,61 @@ bool DecodesAsSdlImage(const std::string& bytes) {
 // ancillary chunks before and after the pixels, the data split over many IDAT chunks; and the
 // kinds the quick decoder leaves to SDL_image.
 TEST(PlainPngTest, WellFormedFilesDecodeAsSdlImageDoes) {
-  const auto spec = [](auto change) {
-    SPngSpec s;
+  const auto recipe = [](auto change) {
+    SPngRecipe s;
     change(s);
     return s;
   };
   const struct {
     const char* name;
-    SPngSpec png;
+    SPngRecipe png;
     bool quick;
   } cases[] = {
-      {"filter None", spec([](SPngSpec& s) { s.filters = PNG_FILTER_NONE; }), true},
-      {"filter Sub", spec([](SPngSpec& s) { s.filters = PNG_FILTER_SUB; }), true},
-      {"filter Up", spec([](SPngSpec& s) { s.filters = PNG_FILTER_UP; }), true},
-      {"filter Average", spec([](SPngSpec& s) { s.filters = PNG_FILTER_AVG; }), true},
-      {"filter Paeth", spec([](SPngSpec& s) { s.filters = PNG_FILTER_PAETH; }), true},
-      {"filters mixed", SPngSpec(), true},
-      {"RGBA, filter Sub",
-       spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_SUB; }),
+      {"filter None", recipe([](SPngRecipe& s) { s.filters = PNG_FILTER_NONE; }), true},
+      {"filter Sub", recipe([](SPngRecipe& s) { s.filters = PNG_FILTER_SUB; }), true},
+      {"filter Up", recipe([](SPngRecipe& s) { s.filters = PNG_FILTER_UP; }), true},
+      {"filter Average", recipe([](SPngRecipe& s) { s.filters = PNG_FILTER_AVG; }), true},
+      {"filter Paeth", recipe([](SPngRecipe& s) { s.filters = PNG_FILTER_PAETH; }), true},
+      {"filters mixed", SPngRecipe(), true},
+      {"RGBA, filter Sub", recipe([](SPngRecipe& s) {
+         s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_SUB;
+       }),
        true},
-      {"RGBA, filter Average",
-       spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_AVG; }),
+      {"RGBA, filter Average", recipe([](SPngRecipe& s) {
+         s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_AVG;
+       }),
        true},
-      {"RGBA, filter Paeth",
-       spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_PAETH; }),
+      {"RGBA, filter Paeth", recipe([](SPngRecipe& s) {
+         s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_PAETH;
+       }),
        true},
-      {"RGBA, filters mixed", spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA; }), true},
-      {"1 x 1", spec([](SPngSpec& s) { s.width = s.height = 1; }), true},
-      {"1 x 1 RGBA, Paeth", spec([](SPngSpec& s) {
+      {"RGBA, filters mixed", recipe([](SPngRecipe& s) { s.colour = PNG_COLOR_TYPE_RGB_ALPHA; }),
+       true},
+      {"1 x 1", recipe([](SPngRecipe& s) { s.width = s.height = 1; }), true},
+      {"1 x 1 RGBA, Paeth", recipe([](SPngRecipe& s) {
          s.width = s.height = 1, s.colour = PNG_COLOR_TYPE_RGB_ALPHA, s.filters = PNG_FILTER_PAETH;
        }),
        true},
-      {"one column", spec([](SPngSpec& s) { s.width = 1, s.height = 40; }), true},
-      {"one row", spec([](SPngSpec& s) { s.width = 77, s.height = 1; }), true},
-      {"screen-sized", spec([](SPngSpec& s) { s.width = 320, s.height = 240; }), true},
-      {"larger than a skin picture", spec([](SPngSpec& s) {
+      {"one column", recipe([](SPngRecipe& s) { s.width = 1, s.height = 40; }), true},
+      {"one row", recipe([](SPngRecipe& s) { s.width = 77, s.height = 1; }), true},
+      {"screen-sized", recipe([](SPngRecipe& s) { s.width = 320, s.height = 240; }), true},
+      {"larger than a skin picture", recipe([](SPngRecipe& s) {
          s.width = 800, s.height = 700, s.colour = PNG_COLOR_TYPE_RGB_ALPHA;
        }),
        true},
-      {"ancillary chunks", spec([](SPngSpec& s) { s.ancillary = true; }), true},
+      {"ancillary chunks", recipe([](SPngRecipe& s) { s.ancillary = true; }), true},
       {"RGBA with ancillary chunks",
-       spec([](SPngSpec& s) { s.ancillary = true, s.colour = PNG_COLOR_TYPE_RGB_ALPHA; }), true},
+       recipe([](SPngRecipe& s) { s.ancillary = true, s.colour = PNG_COLOR_TYPE_RGB_ALPHA; }),
+       true},
       {"IDAT chunks of 20 bytes",
-       spec([](SPngSpec& s) { s.width = 61, s.height = 9, s.idatBytes = 20; }), true},
-      {"stored, not compressed", spec([](SPngSpec& s) { s.level = 0; }), true},
-      {"interlaced", spec([](SPngSpec& s) { s.interlace = PNG_INTERLACE_ADAM7; }), false},
-      {"transparent colour", spec([](SPngSpec& s) { s.transparent = true; }), false},
-      {"16 bits", spec([](SPngSpec& s) { s.depth = 16; }), false},
-      {"grey", spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_GRAY; }), false},
-      {"grey and alpha", spec([](SPngSpec& s) { s.colour = PNG_COLOR_TYPE_GRAY_ALPHA; }), false},
+       recipe([](SPngRecipe& s) { s.width = 61, s.height = 9, s.idatBytes = 20; }), true},
+      {"stored, not compressed", recipe([](SPngRecipe& s) { s.level = 0; }), true},
+      {"interlaced", recipe([](SPngRecipe& s) { s.interlace = PNG_INTERLACE_ADAM7; }), false},
+      {"transparent colour", recipe([](SPngRecipe& s) { s.transparent = true; }), false},
+      {"16 bits", recipe([](SPngRecipe& s) { s.depth = 16; }), false},
+      {"grey", recipe([](SPngRecipe& s) { s.colour = PNG_COLOR_TYPE_GRAY; }), false},
+      {"grey and alpha", recipe([](SPngRecipe& s) { s.colour = PNG_COLOR_TYPE_GRAY_ALPHA; }),
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,7 +325,7 @@ TEST(PlainPngTest, WellFormedFilesDecodeAsSdlImageDoes) {
 // Damaged files: the quick decoder must step aside, whatever SDL_image then makes of them (a
 // picture in spite of a bad ancillary checksum, nothing for a broken stream).
 TEST(PlainPngTest, DamagedFilesAreLeftToSdlImage) {
-  SPngSpec base;
+  SPngRecipe base;
   base.ancillary = true;
   const std::string good = WritePng(base);
   ASSERT_FALSE(good.empty());
@@ -411,16 +418,16 @@ TEST(PlainPngTest, DamagedFilesAreLeftToSdlImage) {
 // Deterministic damage to two files: bytes flipped, set or dropped, files cut short, each with
 // and without the chunk's CRC made right again (so the stream and row checks must catch it).
 TEST(PlainPngTest, MutatedFilesDecodeAsSdlImageDoes) {
-  SPngSpec rgb;
+  SPngRecipe rgb;
   rgb.ancillary = true;
-  SPngSpec rgba;
+  SPngRecipe rgba;
   rgba.colour = PNG_COLOR_TYPE_RGB_ALPHA;
   rgba.width = 9;
   rgba.height = 5;
   rgba.idatBytes = 40;
   std::mt19937 random(23);
-  for (const SPngSpec& spec : {rgb, rgba}) {
-    const std::string seed = WritePng(spec);
+  for (const SPngRecipe& recipe : {rgb, rgba}) {
+    const std::string seed = WritePng(recipe);
     ASSERT_FALSE(seed.empty());
     for (int round = 0; round < 1500; ++round) {
       std::string png = seed;
