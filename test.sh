@@ -4,8 +4,8 @@
 # the whole suite twice: in the normal build (GCC) and in an AddressSanitizer +
 # UndefinedBehaviorSanitizer build made with clang; then the photo engine's stress test, which
 # pages while the loader thread runs, in a ThreadSanitizer build; then a 2-minute soak of random
-# buttons (tools/soak/run.sh) and a short run of every fuzz target (fuzz/run.sh). Exits non-zero
-# on any failure.
+# buttons (tools/soak/run.sh) and, beside it, a short run of every fuzz target (fuzz/run.sh).
+# Exits non-zero on any failure.
 set -uo pipefail
 TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$TOVI_TOP/tools/common.sh"
@@ -49,14 +49,21 @@ else
   status=1
 fi
 
-echo "== soak: 2 minutes of random buttons on every screen, in the sanitizer build"
+echo "== soak: 2 minutes of random buttons on every screen, in the sanitizer build (in the background)"
+# The soak is one thread: it runs beside the fuzz build and runs, and its report follows theirs.
 # The sanitizer holds freed memory back for a while, which grows resident memory by itself: its
 # quarantine is kept small here and the limit is wider than the normal build needs.
+soak_log=$TOVI_TOP/build-asan/soak.log
 ASAN_OPTIONS=quarantine_size_mb=32 "$TOVI_TOP/tools/soak/run.sh" "$TOVI_TOP/build-asan" 120 "" \
-  --growth-mb 64 || status=1
+  --growth-mb 64 >"$soak_log" 2>&1 &
+soak_pid=$!
 
 echo "== fuzz targets, 10 s each (libFuzzer, address and undefined sanitizers), with clang"
 "$TOVI_TOP/fuzz/run.sh" all 10 || status=1
+
+echo "== soak report"
+wait "$soak_pid" || status=1
+cat "$soak_log"
 
 [ $status -eq 0 ] && echo "test.sh: every test passed in all builds" || echo "test.sh: FAILURES (see above)"
 exit $status

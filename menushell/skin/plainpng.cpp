@@ -99,7 +99,7 @@ void UndoPaeth(const uint8_t* raw, const uint8_t* up, uint8_t* out, size_t pixel
       // The neighbour nearest to a + b - c, left before above before above-left on ties.
       const int pa = std::abs(b - c[k]), pb = std::abs(a[k] - c[k]);
       const int pc = std::abs(a[k] + b - 2 * c[k]);
-      const int nearest = (pa <= pb) & (pa <= pc) ? a[k] : pb <= pc ? b : c[k];
+      const int nearest = ((pa <= pb) & (pa <= pc)) ? a[k] : pb <= pc ? b : c[k];
       a[k] = (raw[k] + nearest) & 0xFF;
       c[k] = b;
       out[k] = static_cast<uint8_t>(a[k]);

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // Colours on exact 5-6-5 levels, so screen pixels can be matched back to them.
-constexpr Uint32 kBody = 0x102030;
 constexpr Uint32 kOption[3] = {0x800000, 0x008000, 0x000080};
 constexpr Uint32 kDelete = 0xF80000;
 constexpr Uint32 kOverwrite = 0x00FC00;

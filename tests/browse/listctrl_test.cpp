@@ -27,8 +27,6 @@ void Save(const std::string& item, int w, int h, const Paint& paint) {
   SaveBmp("skin/Lists/" + item + ".bmp", w, h, paint);
 }
 
-constexpr Uint32 kBody = 0x102030;
-
 Uint16 At(int x, int y) {
   return reinterpret_cast<const Uint16*>(static_cast<Uint8*>(theApp.screen->pixels) +
                                          y * theApp.screen->pitch)[x];

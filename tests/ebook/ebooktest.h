@@ -14,6 +14,12 @@
 #include "ebook/ebookreader.h"
 #include "support/apptest.h"
 
+inline const std::string kFixtures = TOVI_TEST_FIXTURES;
+// A TrueType font every machine of the project has, for the e-book's font choice.
+constexpr char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr uint8_t kBlack[3] = {0, 0, 0};
+constexpr uint8_t kWhite[3] = {255, 255, 255};
+
 // "0\n1\n...": one display line per number, no final newline.
 std::string NumberedBook(int lines);
 

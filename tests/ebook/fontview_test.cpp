@@ -13,9 +13,6 @@
 
 namespace {
 
-const char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const uint8_t kWhite[3] = {255, 255, 255};
-
 class EBookFontTest : public EBookTest {
  public:
   static CEBookFontView& View() { return theApp.ebookFontView; }

@@ -12,8 +12,6 @@
 
 namespace {
 
-const uint8_t kBlack[3] = {0, 0, 0};
-const uint8_t kWhite[3] = {255, 255, 255};
 const int kRowTops[5] = {44, 71, 97, 123, 153};
 
 // A row as the screen should show it: the name, and the position in the "%d/%d Lines" form.

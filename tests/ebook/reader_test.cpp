@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFixtures = TOVI_TEST_FIXTURES;
-
 std::u16string Units(const uint16_t* text) {
   std::u16string out;
   for (; *text != 0; ++text) out += static_cast<char16_t>(*text);

@@ -12,10 +12,6 @@
 
 namespace {
 
-const uint8_t kBlack[3] = {0, 0, 0};
-const uint8_t kWhite[3] = {255, 255, 255};
-const char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 // The display-setting screen drawn here: `row` lit, the frames on colours `fg` and `bg`, `font`
 // in the font row, on the page colour in force `page`.
 SurfacePtr SettingScreen(int row, int fg, int bg, const std::string& font, int page,

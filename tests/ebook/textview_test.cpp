@@ -22,9 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFixtures = TOVI_TEST_FIXTURES;
-const char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 std::u16string Number(int n) {
   const std::string digits = std::to_string(n);
   return std::u16string(digits.begin(), digits.end());

@@ -53,7 +53,6 @@ TEST(BatteryReading, SixSamplesFromTheDevice) {
   unlink(path.c_str());
 }
 
-constexpr uint32_t kBody = 0x102030;
 const uint32_t frameList[3] = {0x20C040, 0xF8C000, 0xF82000};
 
 class BatteryViewTest : public DeviceTest {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/apptest.h"
+#include "support/probepicture.h"
 
 class DeviceTest : public AppTest {
  protected:

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "sheetcell.h"
 #include "support/apptest.h"
 
 namespace {
 
 // Cell (i, r) of a test sheet is coloured so that a screen pixel tells which cell it came from.
 Uint32 CellColour(SDL_PixelFormat* format, int i, int r) {
-  return SDL_MapRGB(format, static_cast<Uint8>((i + 1) * 24), static_cast<Uint8>((r + 1) * 32), 8);
+  return SDL_MapRGB(format, static_cast<Uint8>((i + 1) * 24), static_cast<Uint8>((r + 1) * 32),
+                    kBlueSheet);
 }
 
 // Writes a folder skin "Sheet" whose [category] icon sheet is 8 columns of w x h cells in
@@ -33,17 +35,6 @@ void WriteSkin(const char* category, int w, int h, int rows, const std::string& 
   SDL_SaveBMP(sheet, ("skin/Sheet/img" + std::string(category) + "/button.bmp").c_str());
   SDL_FreeSurface(sheet);
   std::ofstream("skin/Sheet/skin.ini") << ini;
-}
-
-// The sheet cell (column, row) shown at screen pixel (x, y), or (-1, -1) for anything else.
-std::pair<int, int> CellAt(int x, int y) {
-  const auto* row = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(theApp.screen->pixels) +
-                                                    y * theApp.screen->pitch);
-  const Uint16 pixel = row[x];
-  const int red = (pixel >> 11) << 3, green = ((pixel >> 5) & 0x3F) << 2,
-            blue = (pixel & 0x1F) << 3;
-  if (blue != 8 || red % 24 != 0 || green % 32 != 0 || red == 0 || green == 0) return {-1, -1};
-  return {red / 24 - 1, green / 32 - 1};
 }
 
 class IconMenuTest : public AppTest {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kBody = 0x102030;
 constexpr uint32_t kText = 0xFFFFFF;  // "info" "text" without a skin
 
 TEST(SerialText, Layout) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kBody = 0x102030;
-
 class LcdViewTest : public DeviceTest {
  protected:
   // Saves `step` (as written in the file; "" for no step at all) and starts the program again, so

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "sheetcell.h"
 #include "support/apptest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBlueSheet = 8;   // blue of every button sheet cell
 constexpr int kBlueArrow = 16;  // blue of every arrow quarter
 constexpr Uint16 kWhite = 0xFFFF;
 constexpr Uint16 kRed = 0xF800;
@@ -49,14 +49,6 @@ Uint16 ScreenPixel(int x, int y) {
   SDL_Surface* screen = theApp.screen;
   return reinterpret_cast<const Uint16*>(static_cast<Uint8*>(screen->pixels) +
                                          y * screen->pitch)[x];
-}
-
-// The sheet cell (column, row) shown at (x, y), or (-1, -1) when no cell of that sheet is there.
-std::pair<int, int> CellAt(int x, int y, int blue = kBlueSheet) {
-  const Uint16 pixel = ScreenPixel(x, y);
-  const int red = (pixel >> 11) << 3, green = ((pixel >> 5) & 0x3F) << 2, b = (pixel & 0x1F) << 3;
-  if (b != blue || red % 24 != 0 || green % 32 != 0 || red == 0 || green == 0) return {-1, -1};
-  return {red / 24 - 1, green / 32 - 1};
 }
 
 // True when `texts` printed in `colour` are on the screen in rows y .. y + 11 between columns x0

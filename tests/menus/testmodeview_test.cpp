@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kBody = 0x102030;
 constexpr uint32_t kUp = 0x4080C0;
 constexpr uint32_t kDown = 0xF88000;
 

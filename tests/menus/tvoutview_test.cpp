@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kBody = 0x102030;
-
 // Each cell of the test sheets has its own colour: red from the column, green from the row.
 uint32_t Cell(int col, int row) {
   return (static_cast<uint32_t>(0x40 + 0x80 * col) << 16) |

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kBody = 0x102030;
 constexpr uint32_t kConnected = 0xF8F800;
 // Storage strip frames: SD card, selected; internal, selected; external, selected.
 const uint32_t storageList[6] = {0x400000, 0x800000, 0x004000, 0x008000, 0x000040, 0x000080};

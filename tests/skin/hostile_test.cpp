@@ -16,10 +16,6 @@
 namespace {
 
 std::string Le16(int value) { return {static_cast<char>(value), static_cast<char>(value >> 8)}; }
-std::string Be32(uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-          static_cast<char>(value >> 8), static_cast<char>(value)};
-}
 
 // A GIF whose first image is one pixel's worth of data behind the given descriptors.
 std::string Gif(int screenW, int screenH, int imageW, int imageH, int codeSize, bool table = true,

@@ -113,11 +113,6 @@ std::string WritePng(const SPngRecipe& recipe) {
   return out;
 }
 
-std::string Be32(uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-          static_cast<char>(value >> 8), static_cast<char>(value)};
-}
-
 struct SChunk {
   std::string type, data;
   int crcDamage = 0;  // added to the stored CRC

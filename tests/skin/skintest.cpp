@@ -91,6 +91,11 @@ std::string Le(uint32_t value) {
   return bytes;
 }
 
+std::string Be32(uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+          static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
 std::string Field(const std::string& text) { return text + std::string(4 - text.size() % 4, '\0'); }
 
 std::string MakePackage(const std::vector<SEntry>& entries) {

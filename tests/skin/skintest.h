@@ -33,6 +33,8 @@ class SkinTest : public AppTest {
 
 // `value` as 4 bytes, least significant first.
 std::string Le(uint32_t value);
+// `value` as 4 bytes, most significant first, as PNG stores numbers.
+std::string Be32(uint32_t value);
 // A text field of a package index: the text and 1 to 4 zero bytes up to a multiple of 4.
 std::string Field(const std::string& text);
 

@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBuilt = TOVI_BUILD_DIR;
-
 // The parts of a studio working directory the tool reads: the settings, the default pictures,
 // the sample skin and, when asked for, the demo storage.
 void FillWorkdir(const fs::path& dir, bool demo) {

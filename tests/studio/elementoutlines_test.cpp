@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "menus/iconmenu.h"
+#include "studiotest.h"
 #include "support/apptest.h"
 
 namespace fs = std::filesystem;
@@ -17,10 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using SOutline = CElementOutlines::SOutline;
-
-bool Inside(const SDL_Rect& r, int x, int y) {
-  return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
-}
 
 bool Same(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;

@@ -33,10 +33,6 @@ SStudioMessage Titled(std::vector<SStudioLine> lines) {
   return message;
 }
 
-bool Inside(const SDL_Rect& rect, int x, int y) {
-  return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
-}
-
 }  // namespace
 
 class OverlayTest : public StudioTest {

@@ -10,6 +10,10 @@
 #include "core/surface.h"
 #include "support/apptest.h"
 
+inline bool Inside(const SDL_Rect& rect, int x, int y) {
+  return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+}
+
 class StudioTest : public AppTest {
  protected:
   void SetUp() override;

@@ -17,3 +17,7 @@ void SaveBmp(const std::filesystem::path& path, int w, int h, const Paint& paint
 // 0xRRGGBB as a 5-6-5 screen pixel. Colours whose red and blue are multiples of 8 and green a
 // multiple of 4 come back from the screen unchanged.
 Uint16 Screen565(Uint32 rgb);
+
+// The body colour the screen tests paint: exact on the 16-bit screen, and unlike any colour a
+// screen draws by itself.
+constexpr Uint32 kBody = 0x102030;

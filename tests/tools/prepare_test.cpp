@@ -11,9 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSource = TOVI_SOURCE_DIR;
-const std::string kBuilt = TOVI_BUILD_DIR;
-
 int Prepare(const std::string& workdir, const std::string& build = kBuilt) {
   return RunTool(Quote(kSource + "/tools/workspace/prepare.sh") + " " + Quote(kSource) + " " +
                  Quote(workdir) + " " + Quote(build) + " >/dev/null");

@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSource = TOVI_SOURCE_DIR;
-const std::string kBuilt = TOVI_BUILD_DIR;
-
 class StudioScript : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -48,8 +48,7 @@ TEST(SettingsTemplate, HoldsEveryKeyAtItsDefault) {
   CWorkdir dir;
   theApp.ReadConfig();
   const std::string defaults = Describe(theApp.config);
-  const std::string tmpl =
-      ReadAll(std::string(TOVI_SOURCE_DIR) + "/tools/workspace/root/common.ini");
+  const std::string tmpl = ReadAll(kSource + "/tools/workspace/root/common.ini");
   ASSERT_FALSE(tmpl.empty());
   dir.Write("root/common.ini", tmpl);
   theApp.ReadConfig();

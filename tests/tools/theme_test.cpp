@@ -34,8 +34,6 @@ Uint8 AlphaAt(SDL_Surface* s, int x, int y) {
   return a;
 }
 
-const std::string kBuilt = TOVI_BUILD_DIR;
-
 const ThemeItem& Item(const char* category, const char* name) {
   const ThemeItem* item = FindItem(category, name);
   if (!item) throw std::runtime_error(std::string("not in the manifest: ") + category + "/" + name);
@@ -299,7 +297,7 @@ TEST(SampleSkin, TextColoursReadOnItsBackground) {
 TEST(ThemeDocs, ItemTableMatchesTheManifest) {
   std::string table;
   ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --markdown", &table), 0);
-  const std::string doc = ReadAll(std::string(TOVI_SOURCE_DIR) + "/docs/skins.md");
+  const std::string doc = ReadAll(kSource + "/docs/skins.md");
   const std::string begin = "<!-- item table: begin -->\n", end = "<!-- item table: end -->";
   const size_t from = doc.find(begin), to = doc.find(end);
   ASSERT_NE(from, std::string::npos);

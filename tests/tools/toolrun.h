@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// The source tree and the build folder under test.
+inline const std::string kSource = TOVI_SOURCE_DIR;
+inline const std::string kBuilt = TOVI_BUILD_DIR;
+
 // Runs `command` through the shell; returns its exit status and stores its standard output.
 int RunTool(const std::string& command, std::string* out = nullptr);
 // A fresh empty folder under the temporary directory, removed by the destructor.
