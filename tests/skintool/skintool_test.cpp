@@ -23,8 +23,8 @@ namespace {
 void FillWorkdir(const fs::path& dir, bool demo) {
   fs::create_directories(dir / "root");
   fs::create_directories(dir / "skin");
-  fs::copy(std::string(TOVI_SOURCE_DIR) + "/tools/workspace/root/common.ini",
-           dir / "root/common.ini", fs::copy_options::overwrite_existing);
+  fs::copy(kSource + "/tools/workspace/root/common.ini", dir / "root/common.ini",
+           fs::copy_options::overwrite_existing);
   fs::copy(kBuilt + "/root/image", dir / "root/image", fs::copy_options::recursive);
   fs::copy(kBuilt + "/root/movie.png", dir / "root/movie.png");
   fs::copy(kBuilt + "/skin/Ember", dir / "skin/Ember", fs::copy_options::recursive);
