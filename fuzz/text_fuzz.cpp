@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/mainmenuapp.h"
-#include "menus/systemview.h"
+#include "platform/config.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 

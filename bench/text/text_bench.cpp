@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "glyphbank/glyphbank.h"
 #include "text/FontDisplay.h"
 

@@ -10,8 +10,8 @@
 
 #include "browse/dirlist.h"
 #include "browse/listctrl.h"
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 // What distinguishes one browser screen from another.
 struct SBrowserSetup {

@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "core/clock.h"
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
+#include "draw/clock.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ void CExplorerView::OnDraw(SDL_Surface* screen) {
   if (overlay == nullptr) return;
   SDL_Rect at = {static_cast<Sint16>((kScreenWidth - overlay->w) / 2),
                  static_cast<Sint16>((kScreenHeight - overlay->h) / 2), 0, 0};
-  SDL_BlitSurface(overlay.get(), nullptr, screen, &at);
-  theApp.studioOverlay.Present(screen);
+  BlitSurface(overlay.get(), nullptr, screen, &at);
+  theApp.Present(screen);
 }
 
 void CExplorerView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 
@@ -21,7 +21,7 @@ const int storageY[3] = {70, 100, 130};
 void CListCtrl::Blit(SDL_Surface* image, SDL_Rect* source, SDL_Surface* screen, int x, int y) {
   if (image == nullptr) return;
   SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  AlphaBlit(image, source, screen, &place);
+  BlitSurface(image, source, screen, &place);
 }
 
 void CListCtrl::OnDraw(SDL_Surface* screen, SDL_Surface* body, SViewInfomation view,
@@ -32,11 +32,11 @@ void CListCtrl::OnDraw(SDL_Surface* screen, SDL_Surface* body, SViewInfomation v
   } else {
     OnDrawSub(screen, body, view, info);
   }
-  if (update) theApp.studioOverlay.Present(screen);
+  if (update) theApp.Present(screen);
 }
 
 void CListCtrl::DrawFrame(SDL_Surface* screen, SDL_Surface* body) {
-  if (body != screen) SDL_BlitSurface(body, nullptr, screen, nullptr);
+  if (body != screen) BlitSurface(body, nullptr, screen, nullptr);
   if (optionWidth == 0 || optionImage == nullptr) return;
   SDL_Rect frame = {static_cast<Sint16>(optionWidth * option), 0, static_cast<Uint16>(optionWidth),
                     static_cast<Uint16>(optionImage->h)};

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "browse/dirlist.h"
-#include "core/surface.h"
+#include "draw/surface.h"
 
 // The window of a listing a browser shows; passed by value to every draw.
 struct SViewInfomation {

@@ -10,9 +10,7 @@
 #include <cstring>
 
 #include "core/menuapp.h"
-#include "core/winicon.h"
 #include "skin/picturefile.h"
-#include "studio/studio.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 #include "tovi/tovi.h"
@@ -31,19 +29,18 @@ void SendToNullDevice(FILE* stream) {
 CMainMenuApp::CMainMenuApp() {
   std::memset(axisState, BTN_NONE, sizeof(axisState));
   ReadConfig();
-  // The outlines reach the window as a layer of the overlay, which skips them while they are off.
-  studioOverlay.AddLayer([this](SDL_Surface* frame) { elementOutlines.Draw(frame); },
-                         [this] { return elementOutlines.on(); });
+  UseConfiguredCharset(&config.charset);
 }
 
 CMainMenuApp::~CMainMenuApp() {
   if (currentView != nullptr) currentView->Exitialize(false);
   skin.items.clear();
   skin.colors.clear();
+  UseConfiguredCharset(nullptr);
 }
 
 SDL_Surface* CMainMenuApp::SDL_Initialize() {
-  CWindowScale::Prepare(theStudio.windowScale);
+  if (hooks.beforeSdlStarts) hooks.beforeSdlStarts();
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
     std::printf("Unable to init SDL : %s\n", SDL_GetError());
     std::exit(1);
@@ -64,15 +61,17 @@ SDL_Surface* CMainMenuApp::SDL_Initialize() {
   SDL_EnableKeyRepeat(500, 30);
   SDL_WM_SetCaption("TOVI Theme Studio", nullptr);
 
-  SDL_RWops* iconStream = SDL_RWFromConstMem(winicon, size_winicon);
-  if (const SurfacePtr icon = DecodePicture(iconStream)) SDL_WM_SetIcon(icon.get(), nullptr);
-  if (iconStream != nullptr) SDL_RWclose(iconStream);
+  if (windowIcon != nullptr) {
+    SDL_RWops* iconStream = SDL_RWFromConstMem(windowIcon, windowIconSize);
+    if (const SurfacePtr icon = DecodePicture(iconStream)) SDL_WM_SetIcon(icon.get(), nullptr);
+    if (iconStream != nullptr) SDL_RWclose(iconStream);
+  }
 
   audioOpen = false;
   pendingSound = 999;
   appliedLevel = 0;
 
-  CWindowScale::Apply(theStudio.windowScale);
+  if (hooks.beforeVideoMode) hooks.beforeVideoMode();
   screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, 0);
   if (screen == nullptr) {
     std::printf("Unable to set %d*%d*%d video : %s\n", kScreenWidth, kScreenHeight, kScreenDepth,
@@ -117,7 +116,7 @@ void CMainMenuApp::SDL_Exitialize(int clock) {
     bootThread = nullptr;
   }
   for (SurfacePtr& surface : swapSurface) surface.reset();
-  studioOverlay.Free();
+  if (hooks.beforeSdlQuits) hooks.beforeSdlQuits();
   std::printf("SDL Quit...\n");
   SDL_Quit();
   // SDL_Quit closed every joystick and the window.
@@ -181,6 +180,17 @@ void CMainMenuApp::SetView(ViewMode id) {
   currentViewMode = id;
   if (currentView != nullptr) currentView->OnDraw(screen);
   swapReverse = false;
+}
+
+void CMainMenuApp::Present(SDL_Surface* surface) { PresentRect(surface, 0, 0, 0, 0); }
+
+void CMainMenuApp::PresentRect(SDL_Surface* surface, int x, int y, int w, int h) {
+  if (surface == nullptr) return;
+  if (hooks.present) {
+    hooks.present(surface, x, y, w, h);
+  } else {
+    SDL_UpdateRect(surface, x, y, w, h);
+  }
 }
 
 void CMainMenuApp::OnPrintMessage(SDL_Surface* surface, int x, int y, const char* text, uint8_t red,

@@ -7,18 +7,17 @@
 #include <cstdint>
 #include <mutex>
 
-#include "core/config.h"
-#include "core/surface.h"
+#include "core/shellhooks.h"
 #include "core/view.h"
 #include "core/viewlist.h"
+#include "draw/surface.h"
 #include "ebook/ebookreader.h"
 #include "media/movieplayer.h"
 #include "media/mprisstatus.h"
 #include "media/musicplayer.h"
 #include "photo/photoviewer.h"
+#include "platform/config.h"
 #include "skin/skinengine.h"
-#include "studio/elementoutlines.h"
-#include "studio/studiooverlay.h"
 
 // Sound effect numbers.
 enum SoundType {
@@ -59,6 +58,11 @@ class CMainMenuApp {
   void SwapReverse(bool reverse);
   SDL_Surface* SwapSurface(int which);
   void SwapScreen();
+  // Every frame reaches the window through these two, where the screens update it: the whole
+  // surface, or its rectangle (x, y, w, h) as SDL_UpdateRect takes it (all four 0 for the whole).
+  // A null surface is ignored.
+  void Present(SDL_Surface* surface);
+  void PresentRect(SDL_Surface* surface, int x, int y, int w, int h);
   // Draws one line of UTF-8 `text` at (x, y) in the glyph font.
   void OnPrintMessage(SDL_Surface* surface, int x, int y, const char* text, uint8_t red,
                       uint8_t green, uint8_t blue);
@@ -103,8 +107,12 @@ class CMainMenuApp {
   SKIN_ITEM& SkinItem(const char* category, const char* name);
 
   SDL_Surface* screen = nullptr;
-  // Every frame reaches the window through it, with the designer's panels laid over it.
-  CStudioOverlay studioOverlay;
+  // Where a designer's tool is called; empty for the console's shell alone.
+  SShellHooks hooks;
+  // The window icon, a GIF in memory (the program's entry gives the one embedded in it); none
+  // while null.
+  const unsigned char* windowIcon = nullptr;
+  int windowIconSize = 0;
   SDL_Joystick* joystick = nullptr;
   int buttonReleased = 1;
   uint8_t axisState[32];
@@ -116,9 +124,6 @@ class CMainMenuApp {
   SurfacePtr swapSurface[2];
   unsigned timerInterval = 0;
   uint32_t timerDue = 0;
-  // F2: the rectangles of the pictures and texts on the screen. Declared before the screens and
-  // the engines, so it outlives every surface they free and the photo loader thread.
-  CElementOutlines elementOutlines;
   // The skin in force: its items, colours, credits and menu animation.
   CSkinEngine skin{config, {[this] { systemView.loadLang(); }, [this] { creditsView.loadLang(); }}};
 
@@ -156,9 +161,6 @@ class CMainMenuApp {
   ViewMode startViewMode = VIEW_MAIN;
 
  private:
-  // The designer's keys outside the key table (F2 outlines, F9 and Print Screen screenshots);
-  // false for any other key, which then goes to the screen.
-  bool StudioKeyDown(SDLKey key);
   void HandleAxis(const SDL_JoyAxisEvent& axis);
   // Passes a (received or synthesised) joystick button event on and keeps the held-button state.
   void PassButton(SDL_Event* event);

@@ -2,9 +2,8 @@
 // CMainMenuApp: the event loop, joystick and stick mapping, auto-repeat and the screen timer.
 #include <unistd.h>
 
-#include "core/clock.h"
 #include "core/mainmenuapp.h"
-#include "studio/studio.h"
+#include "draw/clock.h"
 
 namespace {
 
@@ -52,8 +51,7 @@ void CMainMenuApp::MsgProc() {
 
 bool CMainMenuApp::MsgTurn() {
   usleep(1);
-  CSkinWatch& watch = theStudio.skinWatch;
-  if (watch.enabled()) watch.Poll(config.skinUse ? config.skinName : "");
+  if (hooks.turnStarts) hooks.turnStarts();
   SDL_Event event;
   bool quit = false;
   if (SDL_PollEvent(&event)) {
@@ -66,7 +64,7 @@ bool CMainMenuApp::MsgTurn() {
         if ((key.sym == SDLK_c && (key.mod & KMOD_CTRL)) ||
             (terminateEnabled && key.sym == SDLK_q)) {
           quit = true;
-        } else if (!StudioKeyDown(key.sym)) {
+        } else if (!hooks.key || !hooks.key(key.sym)) {
           currentView->OnProc(screen, &event);
         }
         break;
@@ -103,7 +101,7 @@ bool CMainMenuApp::MsgTurn() {
     CheckRepeat();
   }
   if (timerInterval != 0) CheckTimer();
-  studioOverlay.Tick();
+  if (hooks.turnEnds) hooks.turnEnds();
   return quit;
 }
 

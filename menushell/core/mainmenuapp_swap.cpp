@@ -1,18 +1,9 @@
 // TOVI Theme Studio
 // CMainMenuApp: the off-screen surfaces of a screen switch and the six transition effects, frame
 // by frame. No effect reaches the whole new picture before the final step copies it.
-#include "core/clock.h"
 #include "core/mainmenuapp.h"
-
-const SEffect effectList[] = {
-    {"none", "None", EFFECT_NONE},
-    {"blink", "Blink", EFFECT_BLINK},
-    {"overlap", "Overlap", EFFECT_OVERLAP},
-    {"wipe", "Wipe", EFFECT_WIPE},
-    {"blind", "Blind", EFFECT_BLIND},
-    {"scroll", "Scroll", EFFECT_SCROLL},
-    {nullptr, nullptr, 0},
-};
+#include "draw/blit.h"
+#include "draw/clock.h"
 
 namespace {
 
@@ -30,34 +21,34 @@ constexpr uint32_t kStepWait = 10;
 void Copy(SDL_Surface* from, int x, int width, SDL_Surface* to, int to_x) {
   SDL_Rect source = {static_cast<Sint16>(x), 0, static_cast<Uint16>(width), kScreenHeight};
   SDL_Rect place = {static_cast<Sint16>(to_x), 0, 0, 0};
-  SDL_BlitSurface(from, &source, to, &place);
+  BlitSurface(from, &source, to, &place);
 }
 
 void Show(SDL_Surface* screen, uint32_t wait) {
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
   CClock::Wait(wait);
 }
 
 void Blink(SDL_Surface* screen) {
-  SDL_FillRect(screen, nullptr, 0);
+  FillRect(screen, nullptr, 0);
   Show(screen, kBlinkWait);
 }
 
 void Overlap(SDL_Surface* screen, SDL_Surface* before, SDL_Surface* after) {
   for (int k = 1; k <= kOverlapSteps; ++k) {
-    SDL_BlitSurface(before, nullptr, screen, nullptr);
+    BlitSurface(before, nullptr, screen, nullptr);
     SDL_SetAlpha(after, SDL_SRCALPHA, static_cast<Uint8>(kOverlapAlphaStep * k));
-    SDL_BlitSurface(after, nullptr, screen, nullptr);
+    BlitSurface(after, nullptr, screen, nullptr);
     Show(screen, kOverlapWait);
   }
   // The black is never seen: the opaque copy of the final step lands before the next update.
-  SDL_FillRect(screen, nullptr, 0);
+  FillRect(screen, nullptr, 0);
   SDL_SetAlpha(after, SDL_SRCALPHA, 255);
 }
 
 // Reversed, the new picture comes in from the right.
 void Wipe(SDL_Surface* screen, SDL_Surface* before, SDL_Surface* after, bool reverse) {
-  SDL_BlitSurface(before, nullptr, screen, nullptr);
+  BlitSurface(before, nullptr, screen, nullptr);
   for (int k = 1; k <= kSteps; ++k) {
     const int width = kStepWidth * k;
     const int x = reverse ? kScreenWidth - width : 0;
@@ -68,7 +59,7 @@ void Wipe(SDL_Surface* screen, SDL_Surface* before, SDL_Surface* after, bool rev
 
 // Reversed, each slat opens from its right edge.
 void Blind(SDL_Surface* screen, SDL_Surface* before, SDL_Surface* after, bool reverse) {
-  SDL_BlitSurface(before, nullptr, screen, nullptr);
+  BlitSurface(before, nullptr, screen, nullptr);
   for (int k = 1; k <= kSteps; ++k) {
     const int width = 2 * k;
     for (int j = 0; j < kSlats; ++j) {
@@ -133,7 +124,7 @@ void CMainMenuApp::SwapScreen() {
     default:  // EFFECT_NONE, and any number the table does not know
       break;
   }
-  SDL_BlitSurface(after, nullptr, screen, nullptr);
-  studioOverlay.Present(screen);
+  BlitSurface(after, nullptr, screen, nullptr);
+  Present(screen);
   swapReverse = false;
 }

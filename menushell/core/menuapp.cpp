@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/mainmenuapp.h"
-#include "studio/studio.h"
 
 CMainMenuApp theApp;
 
@@ -23,10 +22,7 @@ const SOption optionList[] = {
     {"--force-autorun", nullptr},
     {"--enable-terminate", &SOptions::terminateEnabled},
     {"--boot", &SOptions::bootScript},
-    {"--watch", &SOptions::watch},
 };
-
-const char kScaleOption[] = "--scale";
 
 bool Matches(const char* argument, const char* option) {
   return option != nullptr && std::strcmp(argument, option) == 0;
@@ -37,10 +33,6 @@ bool Matches(const char* argument, const char* option) {
 SOptions ParseOptions(int argc, char* argv[]) {
   SOptions options;
   for (int i = 1; i < argc; ++i) {
-    if (Matches(argv[i], kScaleOption)) {
-      if (i + 1 < argc) options.windowScale = CWindowScale::Parse(argv[++i]);
-      continue;
-    }
     for (const SViewRow& view : viewList) {
       if (Matches(argv[i], view.option)) options.startView = view.id;
     }
@@ -65,17 +57,13 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   const SOptions options = ParseOptions(argc, argv);
   theApp.bootScript = options.bootScript;
   theApp.terminateEnabled = options.terminateEnabled;
-  theStudio.windowScale = options.windowScale;
   theApp.SDL_Initialize();
   theApp.SetCPUClock(10);
   theApp.SkinLoad();
-  if (options.watch) theStudio.skinWatch.Start();
   theApp.startViewMode = options.startView;
   // The boot script only runs when the program starts on the main menu.
   if (options.startView != VIEW_MAIN) theApp.bootScript = false;
   theApp.SetView(options.startView);
-  // Timed starts end here, at once: the shutdown is no part of a start.
-  if (theStudio.endAfterFirstFrame) std::_Exit(0);
   theApp.MsgProc();
   theApp.SDL_Exitialize(-1);
   return 0;

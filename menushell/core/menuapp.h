@@ -9,13 +9,10 @@ struct SOptions {
   ViewMode startView = VIEW_MAIN;
   bool bootScript = false;
   bool terminateEnabled = false;
-  // The studio's options, beyond the console's: "--watch" and "--scale auto|1..6".
-  bool watch = false;
-  int windowScale = 0;  // CWindowScale's factor; 0 leaves the window as SDL makes it
 };
 
 // Each argument must match an option exactly (case-sensitive); others are ignored; the last view
-// option wins. "--scale" takes the argument after it as its value, which is skipped either way.
+// option wins.
 SOptions ParseOptions(int argc, char* argv[]);
 
 // Body of the start-up thread: the boot script when asked for, then the mixer settings.

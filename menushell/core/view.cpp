@@ -4,11 +4,10 @@
 
 #include <cstdlib>
 
-#include "core/clock.h"
 #include "core/mainmenuapp.h"
-#include "core/surface.h"
+#include "draw/clock.h"
+#include "draw/surface.h"
 #include "skin/skinexport.h"
-#include "studio/skinreport.h"
 
 const SKeyMap keymap[] = {
     {SDLK_UP, BTN_UP},         {SDLK_i, BTN_UP},
@@ -84,29 +83,23 @@ void CView::OnKeyDown(SDL_Surface* screen, SDLKey key) {
   uint8_t code;
   if (!LookupKey(key, &code)) return;
   switch (code) {
-    case KEY_CMD_RELOAD: {
-      // The last message is about the skin as it was.
-      theApp.studioOverlay.CloseMessage();
+    case KEY_CMD_RELOAD:
+      if (theApp.hooks.skinKeyStarts) theApp.hooks.skinKeyStarts();
       theApp.SkinLoad();
       OnRefresh(screen);
-      CSkinReport report;
-      report.Run(theApp.config);
-      theApp.studioOverlay.ShowMessage(report.Message());
+      if (theApp.hooks.skinKeyEnds) theApp.hooks.skinKeyEnds(nullptr);
       break;
-    }
     case KEY_CMD_END:
       std::exit(0);
     case KEY_CMD_EXPORT: {
-      theApp.studioOverlay.CloseMessage();
+      if (theApp.hooks.skinKeyStarts) theApp.hooks.skinKeyStarts();
       theApp.SkinLoad();
       OnRefresh(screen);
-      CSkinReport report;
-      report.Run(theApp.config);
       SExportResult result;
       // The refusal picture tells of a refusal only: a write that failed is told in words.
       if (!theApp.SkinExport(&result) && result.Refused()) ShowExportError();
       OnRefresh(screen);
-      theApp.studioOverlay.ShowMessage(report.Message(&result));
+      if (theApp.hooks.skinKeyEnds) theApp.hooks.skinKeyEnds(&result);
       break;
     }
     default:

@@ -23,6 +23,7 @@
 #include "media/musicplayview.h"
 #include "media/musicview.h"
 #include "menus/batteryview.h"
+#include "menus/creditsview.h"
 #include "menus/infomationview.h"
 #include "menus/lcdview.h"
 #include "menus/mainview.h"
@@ -34,7 +35,6 @@
 #include "menus/usbview.h"
 #include "photo/photoimageview.h"
 #include "photo/photoview.h"
-#include "skin/creditsview.h"
 
 // The media sections: leaving one for the main menu and choosing its icon again reopens the
 // screen last used in it.

@@ -63,7 +63,7 @@ void CEBookMarkView::OnDraw(SDL_Surface* screen) {
     pen.PutString(screen, 284 - 6 * length, y + 4, text);
   }
   ShowStatusLine(screen);
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CEBookMarkView::ShowStatusLine(SDL_Surface* screen) {

@@ -3,8 +3,8 @@
 // store the reading position in or to go back to.
 #pragma once
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 #include "ebook/ebookpanel.h"
 
 class CEBookMarkView : public CView {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 #include "glyphbank/glyphbank.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
@@ -85,15 +85,15 @@ void CEBookPanel::ShowStatusLine(SDL_Surface* screen, SDL_Surface* button, const
   const Uint16 tall = static_cast<Uint16>(button->h);
   SDL_Rect part = {0, 0, half, tall};
   SDL_Rect at = {kLeftLabelX, kStatusButtonY, 0, 0};
-  AlphaBlit(button, &part, screen, &at);
+  BlitSurface(button, &part, screen, &at);
   part.x = static_cast<Sint16>(half);
   at = {kRightLabelX, kStatusButtonY, 0, 0};
-  AlphaBlit(button, &part, screen, &at);
+  BlitSurface(button, &part, screen, &at);
 }
 
 void CEBookPanel::Fill(SDL_Surface* screen, int x, int y, int w, int h, uint8_t red, uint8_t green,
                        uint8_t blue) {
   SDL_Rect rect = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
                    static_cast<Uint16>(h)};
-  SDL_FillRect(screen, &rect, SDL_MapRGB(screen->format, red, green, blue));
+  FillRect(screen, &rect, SDL_MapRGB(screen->format, red, green, blue));
 }

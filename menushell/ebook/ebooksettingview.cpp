@@ -69,7 +69,7 @@ void CEBookSettingView::OnDraw(SDL_Surface* screen) {
   }
   pen.PutFileName(screen, 98, 95, engine.getFont(), 190);
   ShowStatusLine(screen);
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CEBookSettingView::ShowStatusLine(SDL_Surface* screen) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 #include "ebook/ebookpanel.h"
 
 class CEBookSettingView : public CView {

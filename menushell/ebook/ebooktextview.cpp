@@ -3,8 +3,9 @@
 #include "ebook/ebooktextview.h"
 
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
+#include "draw/drawobserver.h"
 #include "ebook/ebookpanel.h"
-#include "studio/elementoutlines.h"
 #include "text/FontDisplay.h"
 
 // clang-format off
@@ -76,7 +77,7 @@ void CEBookTextView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(sc
 void CEBookTextView::OnDraw(SDL_Surface* screen) {
   const int height = statusLine ? screen->h - kStatusHeight : screen->h;
   SDL_Rect page = {0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(height)};
-  SDL_FillRect(screen, &page, MapColor(screen, SETTING_BG_COLOR));
+  FillRect(screen, &page, MapColor(screen, SETTING_BG_COLOR));
   CEBookReader& engine = Engine();
   const int rows = engine.getSetting(SETTING_ROWS);
   int y = engine.getSetting(SETTING_TOP);
@@ -90,7 +91,7 @@ void CEBookTextView::OnDraw(SDL_Surface* screen) {
     y += engine.getSetting(SETTING_PITCH);
   }
   if (statusLine) ShowStatusLine(screen);
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CEBookTextView::SetPos(SDL_Surface*, int x, int y) {
@@ -136,11 +137,11 @@ void CEBookTextView::RenderOneLine_external_font(SDL_Surface* screen, int y, con
   const SDL_Color color = {rgb[0], rgb[1], rgb[2], 0};
   SDL_Surface* rendered = TTF_RenderUNICODE_Solid(font.get(), row, color);
   if (rendered == nullptr) return;
-  CElementOutlines::LabelPicture(rendered, CElementOutlines::kText);
+  NotePicture(rendered, CDrawObserver::kText);
   SDL_Rect at = {static_cast<Sint16>(Engine().getSetting(SETTING_LEFT)), static_cast<Sint16>(y),
                  static_cast<Uint16>(rendered->w), static_cast<Uint16>(rendered->h)};
-  SDL_BlitSurface(rendered, nullptr, screen, &at);
-  SDL_FreeSurface(rendered);
+  BlitSurface(rendered, nullptr, screen, &at);
+  FreeSurface(rendered);
 }
 
 void CEBookTextView::ShowStatusLine(SDL_Surface* screen) {

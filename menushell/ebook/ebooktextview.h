@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 #include "ebook/ebookreader.h"
 
 // The ten colours the e-book engine's colour settings index: red, green, blue, 0.

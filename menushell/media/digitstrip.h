@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 class CDigitStrip {
  public:

@@ -7,8 +7,9 @@
 #include <algorithm>
 
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
+#include "draw/drawobserver.h"
 #include "menus/devicescreen.h"
-#include "studio/elementoutlines.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void CMoviePlayView::Initialize(bool refresh) {
   volume.reset(theApp.LoadImage("movie", "vol", nullptr));
   menuIcons.reset(theApp.LoadImage("movie", "button", nullptr));
   still.reset(IMG_Load(kStillPath));
-  CElementOutlines::LabelPicture(still.get(), kStillPath);
+  NotePicture(still.get(), kStillPath);
   CPlayerView::Initialize(refresh);
   if (!refresh) overlayShown = false;
 }
@@ -73,7 +74,7 @@ void CMoviePlayView::drawPlayStatus(SDL_Surface* screen) {
 
 void CMoviePlayView::OnDraw(SDL_Surface* screen) {
   static const int menupos[kMenuIcons] = {13, 44, 75, 106, 137, 168, 199, 230};
-  SDL_FillRect(screen, nullptr, 0);
+  FillRect(screen, nullptr, 0);
   if (still != nullptr) {
     BlitAt(still.get(), nullptr, screen, std::max((kScreenWidth - still->w) / 2, 0),
            std::max((kScreenHeight - still->h) / 2, 0));
@@ -104,7 +105,7 @@ void CMoviePlayView::OnDraw(SDL_Surface* screen) {
       BlitAt(menuIcons.get(), &icon, screen, menupos[i], kMenuTop);
     }
   }
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CMoviePlayView::actionMenu(SDL_Surface*) {}

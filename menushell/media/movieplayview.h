@@ -3,7 +3,7 @@
 // an overlay with the file name, the time, a progress bar, the volume and eight icons.
 #pragma once
 
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "media/playerview.h"
 
 // The still picture is the file root/movie.png, not a skin item. A one-second timer refreshes the

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 #include "menus/devicescreen.h"
 
 namespace {
@@ -62,7 +63,7 @@ void CMusicPlayView::Initialize(bool refresh) {
     progressBar.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, kPlainBarWidth, kPlainBarHeight, 16,
                                            0xF800, 0x07E0, 0x001F, 0));
     if (progressBar != nullptr) {
-      SDL_FillRect(progressBar.get(), nullptr, SDL_MapRGB(progressBar->format, 255, 255, 255));
+      FillRect(progressBar.get(), nullptr, SDL_MapRGB(progressBar->format, 255, 255, 255));
     }
   }
   equalizer.reset(theApp.LoadImage("music", "equalizer", nullptr));
@@ -208,7 +209,7 @@ void CMusicPlayView::OnDraw(SDL_Surface* screen) {
   DrawMenu(screen);
   // Again, so that the time and the bar lie over the frames.
   drawPlayStatus(screen);
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CMusicPlayView::actionMenu(SDL_Surface* screen) {

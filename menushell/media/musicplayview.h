@@ -3,7 +3,7 @@
 // line, the play mode, equalizer and volume, and a menu of ten icons.
 #pragma once
 
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "media/playerview.h"
 
 // Drawn wholly from the "music" pictures. A one-second timer redraws the time and the bar from the

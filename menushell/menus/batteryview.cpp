@@ -91,7 +91,7 @@ void CBatteryView::OnDraw(SDL_Surface* screen) {
                       static_cast<Uint16>(h)};
     BlitAt(status_.get(), &frame, screen, (kScreenWidth - w) / 2, (kScreenHeight - h) / 2);
   }
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CBatteryView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 // The battery device gives six samples per reading.
 constexpr int kBatterySamples = 6;

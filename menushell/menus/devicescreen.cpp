@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 
 void FormatSerial(const unsigned char* serial, char* text) {
   char* out = text;
@@ -34,7 +34,7 @@ void FormatSerial(const unsigned char* serial, char* text) {
 void BlitAt(SDL_Surface* picture, SDL_Rect* source, SDL_Surface* screen, int x, int y) {
   if (picture == nullptr) return;
   SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  AlphaBlit(picture, source, screen, &place);
+  BlitSurface(picture, source, screen, &place);
 }
 
 void CopyArea(SDL_Surface* from, SDL_Surface* screen, int x, int y, int w, int h) {
@@ -48,5 +48,5 @@ void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
   const int left = std::max(x, 0), top = std::max(y, 0);
   const int right = std::min(x + w, screen->w), bottom = std::min(y + h, screen->h);
   if (right > left && bottom > top)
-    theApp.studioOverlay.PresentRect(screen, left, top, right - left, bottom - top);
+    theApp.PresentRect(screen, left, top, right - left, bottom - top);
 }

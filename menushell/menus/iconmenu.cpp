@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
   const int left = std::max(x, 0), top = std::max(y, 0);
   const int right = std::min(x + w, screen->w), bottom = std::min(y + h, screen->h);
   if (right > left && bottom > top)
-    theApp.studioOverlay.PresentRect(screen, left, top, right - left, bottom - top);
+    theApp.PresentRect(screen, left, top, right - left, bottom - top);
 }
 
 }  // namespace
@@ -45,9 +45,9 @@ bool CIconMenu::Animating(const SMenuAnimation& animation) const {
 
 bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& animation) {
   const bool full = redrawMark == -1;
-  if (full && body != nullptr) SDL_BlitSurface(body.get(), nullptr, screen, nullptr);
+  if (full && body != nullptr) BlitSurface(body.get(), nullptr, screen, nullptr);
   if (button == nullptr) {
-    theApp.studioOverlay.Present(screen);
+    theApp.Present(screen);
     return false;
   }
   if (redrawMark != cursor) {
@@ -75,15 +75,15 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
     if (!full && body != nullptr) {
       SDL_Rect erase = place;
       SDL_Rect at = place;
-      SDL_BlitSurface(body.get(), &erase, screen, &at);
+      BlitSurface(body.get(), &erase, screen, &at);
     }
     SDL_Rect cell = {static_cast<Sint16>(w * i), static_cast<Sint16>(h * row),
                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_Rect at = place;
-    AlphaBlit(button.get(), &cell, screen, &at);
+    BlitSurface(button.get(), &cell, screen, &at);
     if (!full) UpdateClipped(screen, x, y, w, h);
   }
-  if (full) theApp.studioOverlay.Present(screen);
+  if (full) theApp.Present(screen);
   return true;
 }
 

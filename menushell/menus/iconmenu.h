@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 #include "skin/skinengine.h"
 
 class CIconMenu {

@@ -96,14 +96,14 @@ void CInfomationView::OnDraw(SDL_Surface* screen) {
   for (int i = 0; i < 6; ++i) {
     print(i == 0 ? kNoticeTextX : kNoticeX, kNoticeY + kNoticePitch * i, noticeList[i]);
   }
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 
   unsigned char serial[kSerialLength];
   theApp.ReadSerial(serial);
   char text[kSerialTextSize];
   FormatSerial(serial, text);
   print(kValueX, 100, text);
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CInfomationView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 // The first line of the text file `path`, as much of it as `limit` bytes hold; empty when the file
 // cannot be read.

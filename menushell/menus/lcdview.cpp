@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 #include "menus/devicescreen.h"
 #include "platform/inifile.h"
 #include "tovi/tovi.h"
@@ -66,7 +67,7 @@ void CLCDView::Initialize(bool) {
   if (mark_ == nullptr) {
     mark_.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, kMarkWidth, kMarkHeight, 16, 0xF800, 0x07E0,
                                      0x001F, 0));
-    if (mark_ != nullptr) SDL_FillRect(mark_.get(), nullptr, 0xFFFF);
+    if (mark_ != nullptr) FillRect(mark_.get(), nullptr, 0xFFFF);
   }
   drawn = false;
 }
@@ -111,7 +112,7 @@ void CLCDView::OnDraw(SDL_Surface* screen) {
   if (drawn) {
     UpdateClipped(screen, 0, markY, kScreenWidth, markH);
   } else {
-    theApp.studioOverlay.Present(screen);
+    theApp.Present(screen);
     drawn = true;
   }
 }

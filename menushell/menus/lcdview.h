@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 // Sends the console's video control request (command 7 set LCD timing, 8 read it, 11 open the
 // TV output) and returns the device's answer; -1 on the desktop.

@@ -5,62 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/alphablit.h"
-#include "core/clock.h"
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
+#include "draw/clock.h"
 #include "platform/inifile.h"
-
-const SMenuItem menuList[] = {
-    {"system", "title", "SYSTEM", ITEM_TITLE, 0},
-    {"system", "volumelimit", "Volume Limit", ITEM_SWITCH, 1},
-    {"system", "effect", "Effect", ITEM_EFFECT, 0},
-    {"system", "skin", "Skin/Theme", ITEM_SKIN, 0},
-    {"system", "skindither", "Skin Dithering", ITEM_SWITCH, 1},
-    {"system", "charset", "Character Sets", ITEM_CHARSET, 0},
-    {"system", "autorun", "Auto Run", ITEM_SWITCH, 1},
-    {"nand", "title", "NAND", ITEM_TITLE, 0},
-    {"nand", "nandonboot", "Mount on Boot", ITEM_SWITCH, 0},
-    {"nand", "nandformat", "Format", ITEM_ACTION, 0},
-    {"advance", "title", "ADVANCED", ITEM_TITLE, 0},
-    {"advance", "menuext", "Menu Extension", ITEM_MENUEXT, 0},
-    {"usbhost", "title", "USB HOST", ITEM_TITLE, 0},
-    {"usbhost", "usbhost", "USB Host", ITEM_SERVICE, 0},
-    {"usbhost", "usbstorage", "Storage", ITEM_SWITCH, 0},
-    {"usbhost", "usbhid", "Human Interface", ITEM_SWITCH, 0},
-    {"usbnet", "title", "USB NETWORK", ITEM_TITLE, 0},
-    {"usbnet", "usbnet", "USB Network", ITEM_SERVICE, 0},
-    {"usbnet", "usbnetip", "IP", ITEM_ADDRESS, 0xC0A80002},  // 192.168.0.2
-    {"server", "title", "SERVER", ITEM_TITLE, 0},
-    {"server", "webserver", "Web Server", ITEM_SERVICE, 0},
-    {"server", "inetserver", "FTP,Telnet Server", ITEM_SERVICE, 0},
-    {"server", "sambaserver", "Samba Server", ITEM_SERVICE, 0},
-    {"power", "title", "POWER SAVING", ITEM_TITLE, 0},
-    {"power", "cpuclock", "CPU Clock Adjust", ITEM_SWITCH, 1},
-    {nullptr, nullptr, nullptr, ITEM_END, 0},
-};
-
-const SCharset charsetList[] = {
-    {"EUC-KR/UHC", "UHC//IGNORE"},
-    {"ISO-8859-1", "ISO-8859-1//IGNORE"},
-    {"ISO-8859-2", "ISO-8859-2//IGNORE"},
-    {"ISO-8859-3", "ISO-8859-3//IGNORE"},
-    {"ISO-8859-4", "ISO-8859-4//IGNORE"},
-    {"ISO-8859-5", "ISO-8859-5//IGNORE"},
-    {"ISO-8859-7", "ISO-8859-7//IGNORE"},
-    {"ISO-8859-9", "ISO-8859-9//IGNORE"},
-    {"ISO-8859-10", "ISO-8859-10//IGNORE"},
-    {"ISO-8859-13", "ISO-8859-13//IGNORE"},
-    {"ISO-8859-14", "ISO-8859-14//IGNORE"},
-    {"ISO-8859-15", "ISO-8859-15//IGNORE"},
-    {"ISO-8859-16", "ISO-8859-16//IGNORE"},
-    {"ASCII", "ASCII//IGNORE"},
-    {"UTF-8", "UTF-8//IGNORE"},
-    {"EUC-JP", "EUC-JP//IGNORE"},
-    {"Shift-JIS", "SJIS//IGNORE"},
-    {"GB2312", "GB2312//IGNORE"},
-    {"BIG5", "BIG5//IGNORE"},
-    {nullptr, nullptr},
-};
 
 const char* const soundLevelList[4] = {"Sound Off", "Volume Min", "Volume Normal", "Volume Max"};
 
@@ -218,9 +166,9 @@ void CSystemView::Exitialize(bool refresh) {
 
 void CSystemView::OnDraw(SDL_Surface* screen) {
   if (body != nullptr) {
-    SDL_BlitSurface(body.get(), nullptr, screen, nullptr);
+    BlitSurface(body.get(), nullptr, screen, nullptr);
   } else {
-    SDL_FillRect(screen, nullptr, 0);
+    FillRect(screen, nullptr, 0);
   }
 
   bool ended = false;
@@ -254,7 +202,7 @@ void CSystemView::OnDraw(SDL_Surface* screen) {
     if (top > 0) Cell(arrow.get(), 0, 0, w, h, screen, kArrowRight - w, kFirstLineY);
     if (!ended) Cell(arrow.get(), w, 0, w, h, screen, kArrowRight - w, kDownArrowY);
   }
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CSystemView::OnPrintSetting(SDL_Surface* screen, int x, int y, int type, uint32_t value,
@@ -527,9 +475,9 @@ bool CSystemView::Save(SDL_Surface* screen) {
     if (notice != nullptr) {
       SDL_Rect at = {static_cast<Sint16>(FloorHalf(kScreenWidth - notice->w)),
                      static_cast<Sint16>(FloorHalf(kScreenHeight - notice->h)), 0, 0};
-      SDL_BlitSurface(notice.get(), nullptr, screen, &at);
+      BlitSurface(notice.get(), nullptr, screen, &at);
     }
-    theApp.studioOverlay.Present(screen);
+    theApp.Present(screen);
     CClock::Wait(kFormatWait);
   }
 
@@ -559,7 +507,7 @@ void CSystemView::Cell(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Sur
   SDL_Rect source = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
                      static_cast<Uint16>(h)};
   SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  AlphaBlit(sheet, &source, screen, &place);
+  BlitSurface(sheet, &source, screen, &place);
 }
 
 std::string CSystemView::SkinName(uint32_t value) const {

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 #include "menus/devicescreen.h"
 
 const SDL_Rect rectButton[19] = {
@@ -41,7 +41,7 @@ SurfacePtr Replacement(Uint16 colour) {
   SurfacePtr surface(SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, 16, 0xF800,
                                           0x07E0, 0x001F, 0));
   if (surface == nullptr) return nullptr;
-  SDL_FillRect(surface.get(), nullptr, colour);
+  FillRect(surface.get(), nullptr, colour);
   // Over a skin's own page the plain surfaces only tint the buttons.
   if (theApp.config.skinUse) SDL_SetAlpha(surface.get(), SDL_SRCALPHA, 128);
   return surface;
@@ -62,7 +62,7 @@ const SPageColour pageList[5] = {
 void CTestModeView::Initialize(bool refresh) {
   body_ = theApp.LoadBackground(VIEW_TESTMODE);
   const SurfacePtr frame(theApp.LoadImage("tmode", "buttonframe", nullptr));
-  if (frame != nullptr && body_ != nullptr) AlphaBlit(frame.get(), nullptr, body_.get(), nullptr);
+  if (frame != nullptr && body_ != nullptr) BlitSurface(frame.get(), nullptr, body_.get(), nullptr);
   // The frame is laid on at full depth first, as before.
   body_ = theApp.InScreenFormat(std::move(body_));
   buttonUp_.reset(theApp.LoadImage("tmode", "buttonup", nullptr));
@@ -101,21 +101,21 @@ void CTestModeView::OnDraw(SDL_Surface* screen) {
   };
   switch (page) {
     case PAGE_SERIAL: {
-      SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+      FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
       prompt(0);
-      theApp.studioOverlay.Present(screen);
+      theApp.Present(screen);
       unsigned char serial[kSerialLength];
       theApp.ReadSerial(serial);
       char text[kSerialTextSize];
       FormatSerial(serial, text);
       theApp.OnPrintMessage(screen, 20, 60, text, 0, 0, 0);
-      theApp.studioOverlay.Present(screen);
+      theApp.Present(screen);
       break;
     }
     case PAGE_BUTTONS_FULL:
       BlitAt(body_.get(), nullptr, screen, 0, 0);
       DrawButtons(screen, true);
-      theApp.studioOverlay.Present(screen);
+      theApp.Present(screen);
       page = PAGE_BUTTONS;
       break;
     case PAGE_BUTTONS:
@@ -123,10 +123,9 @@ void CTestModeView::OnDraw(SDL_Surface* screen) {
       break;
     default: {
       const SPageColour& colour = pageList[page - 3];
-      SDL_FillRect(screen, nullptr,
-                   SDL_MapRGB(screen->format, colour.red, colour.green, colour.blue));
+      FillRect(screen, nullptr, SDL_MapRGB(screen->format, colour.red, colour.green, colour.blue));
       prompt(colour.text);
-      theApp.studioOverlay.Present(screen);
+      theApp.Present(screen);
       break;
     }
   }

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 // The area of each console button on the button test page, in button order.
 extern const SDL_Rect rectButton[19];

@@ -84,7 +84,7 @@ void CTvOutView::OnDraw(SDL_Surface* screen) {
                      static_cast<Sint16>(kArrowCell * i), kArrowCell, kArrowCell};
     BlitAt(arrow_.get(), &cell, screen, arrowList[i].x, arrowList[i].y);
   }
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CTvOutView::MoveTVScreen(SDL_Surface* screen, int direction, bool pressed) {

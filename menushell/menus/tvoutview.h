@@ -3,8 +3,8 @@
 // the picture on the television.
 #pragma once
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 class CTvOutView : public CView {
  public:

@@ -3,6 +3,7 @@
 #include "menus/updateview.h"
 
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 #include "menus/devicescreen.h"
 
 void CUpdateView::Initialize(bool) {
@@ -12,12 +13,12 @@ void CUpdateView::Initialize(bool) {
 void CUpdateView::Exitialize(bool) { picture_.reset(); }
 
 void CUpdateView::OnDraw(SDL_Surface* screen) {
-  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+  FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
   if (picture_ != nullptr) {
     BlitAt(picture_.get(), nullptr, screen, (screen->w - picture_->w) / 2,
            (screen->h - picture_->h) / 2);
   }
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CUpdateView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

@@ -2,8 +2,8 @@
 // CUpdateView: the notice after a system update; B or Back ends the program.
 #pragma once
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 class CUpdateView : public CView {
  public:

@@ -38,7 +38,7 @@ void CUSBView::OnDraw(SDL_Surface* screen) {
   } else {
     list.OnDraw(screen, body_.get(), view, &roots_, false);
   }
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CUSBView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

@@ -5,8 +5,8 @@
 
 #include "browse/dirlist.h"
 #include "browse/listctrl.h"
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 class CUSBView : public CView {
  public:

@@ -17,6 +17,7 @@
 #include <jpeglib.h>
 
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ bool DecodeForScreen(SDL_RWops* stream, int slot) {
   if (setjmp(error.jump)) {
     Abandon(&info, stream);
     std::printf("JPEG loading error...\n");
-    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (surface != nullptr) FreeSurface(surface);
     return false;
   }
   int width, height;
@@ -172,7 +173,7 @@ bool DecodeForScreen(SDL_RWops* stream, int slot) {
   }
   Finish(&info, stream);
   theApp.photoViewer.ScreenFit(surface, width, height, slot);
-  SDL_FreeSurface(surface);
+  FreeSurface(surface);
   return true;
 }
 

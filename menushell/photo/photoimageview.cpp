@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/alphablit.h"
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 
@@ -62,13 +62,13 @@ void CPhotoImageView::OnTimerProc(SDL_Surface* screen) {
 void CPhotoImageView::OnDraw(SDL_Surface* screen) {
   theApp.photoViewer.Draw(screen);
   if (menuOpen) DrawMenu(screen);
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CPhotoImageView::DrawMenu(SDL_Surface* screen) {
   CPhotoViewer& viewer = theApp.photoViewer;
   const int mode = viewer.viewMode;
-  if (menuImage != nullptr) SDL_BlitSurface(menuImage.get(), nullptr, screen, nullptr);
+  if (menuImage != nullptr) BlitSurface(menuImage.get(), nullptr, screen, nullptr);
   // The rotations cannot be chosen in comic modes: moving right from item 2 reaches item 5.
   if (Comic(mode) && (menuItem == 3 || menuItem == 4)) menuItem = 5;
   bool highlighted[kButtons] = {};
@@ -82,7 +82,7 @@ void CPhotoImageView::DrawMenu(SDL_Surface* screen) {
                        static_cast<Sint16>(highlighted[i] ? kButtonSize : 0), kButtonSize,
                        kButtonSize};
       SDL_Rect at = {static_cast<Sint16>(kButtonsX + kButtonSize * i), kButtonsY, 0, 0};
-      AlphaBlit(buttonImage.get(), &cell, screen, &at);
+      BlitSurface(buttonImage.get(), &cell, screen, &at);
     }
   }
   int colour[3];

@@ -3,8 +3,8 @@
 // zoom, rotation, comic reading and scrolling, and the photo menu of eight buttons.
 #pragma once
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 class CPhotoImageView : public CView {
  public:

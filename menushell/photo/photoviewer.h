@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "browse/dirlist.h"
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "photo/jpegload.h"
 #include "photo/rawload.h"
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/blit.h"
 #include "photo/photoviewer.h"
 #include "photo/surface16.h"
 
@@ -85,7 +86,7 @@ void BoxReduce(const uint16_t* source, long sourcePitch, int n, int h, uint16_t*
   for (int ty = current + 1; ty < th; ++ty) std::fill_n(target + ty * targetPitch, m, 0);
 }
 
-void Fill(SDL_Surface* surface) { SDL_FillRect(surface, nullptr, 0); }
+void Fill(SDL_Surface* surface) { FillRect(surface, nullptr, 0); }
 
 // A side scaled down, never below one pixel: a thin line would otherwise vanish.
 int Scaled(int side, double scale) { return std::max(1, static_cast<int>(side * scale)); }
@@ -418,7 +419,7 @@ void CPhotoViewer::Draw(SDL_Surface* screen) {
   if (screen == nullptr) return;
   if (viewMode == 1) {
     ZoomInOut();
-    SDL_BlitSurface(work.get(), nullptr, screen, nullptr);
+    BlitSurface(work.get(), nullptr, screen, nullptr);
     return;
   }
   if (viewMode == 2 || viewMode == 3) {
@@ -428,7 +429,7 @@ void CPhotoViewer::Draw(SDL_Surface* screen) {
   const SFitSlot& slot = fitSlots[currentFitSlot];
   SDL_Surface* image = rotation == 0 || rotation == 2 ? slot.fit.get() : slot.rotated.get();
   if (rotation == 0 || rotation == 1) {
-    SDL_BlitSurface(image, nullptr, screen, nullptr);
+    BlitSurface(image, nullptr, screen, nullptr);
     return;
   }
   if (rotation != 2 && rotation != 3) {

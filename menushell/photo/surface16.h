@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 inline SurfacePtr Surface16(int w, int h) {
   return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0));

@@ -1,5 +1,5 @@
 // TOVI Theme Studio
-// Whole-file replacement that never leaves a half-written file behind: settings, reports.
+// Whole-file replacement that never leaves a half-written file behind.
 #include "platform/atomicfile.h"
 
 #include <fcntl.h>
@@ -10,23 +10,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 
 namespace {
-
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // Created with O_EXCL and mode 0666 rather than mkstemp's 0600, so that a new settings file gets
 // the user's umask like any other file the program creates.
@@ -80,44 +66,78 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, const std::string& data) {
-  std::string target;
-  if (!FinalTarget(path, &target)) {
+CAtomicFile::CAtomicFile(const std::string& path) {
+  if (!FinalTarget(path, &target_)) {
     errno = ELOOP;
-    return false;
+    return;
   }
-
   struct stat old;
-  const bool exists = stat(target.c_str(), &old) == 0;
+  const bool exists = stat(target_.c_str(), &old) == 0;
   // Replacing the file by a rename would ignore that it was made read-only.
   if (exists &&
-      (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) {
+      (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target_.c_str(), W_OK) != 0)) {
     errno = S_ISREG(old.st_mode) ? EACCES : EISDIR;
-    return false;
+    return;
   }
+  const int fd = CreateTemporary(target_, temp_);
+  if (fd < 0) return;
+  if (exists && fchmod(fd, old.st_mode & 07777) != 0) {
+    const int error = errno;
+    close(fd);
+    unlink(temp_.c_str());
+    errno = error;
+    return;
+  }
+  file_ = fdopen(fd, "wb");
+  if (file_ == nullptr) {
+    const int error = errno;
+    close(fd);
+    unlink(temp_.c_str());
+    errno = error;
+  }
+}
 
-  std::string temporary;
-  int fd = CreateTemporary(target, temporary);
-  if (fd < 0) return false;
+CAtomicFile::~CAtomicFile() {
+  if (file_ == nullptr) return;
+  // The caller's failure is told by errno, not by this clean-up.
+  const int error = errno;
+  std::fclose(file_);
+  unlink(temp_.c_str());
+  errno = error;
+}
 
-  bool ok = true;
-  if (exists) ok = fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, data);
-  ok = ok && fsync(fd) == 0;
-  int error = ok ? 0 : errno;
-  if (close(fd) != 0 && ok) {
+bool CAtomicFile::Commit(bool replace) {
+  FILE* file = file_;
+  file_ = nullptr;
+  if (file == nullptr) return false;
+  errno = 0;
+  bool ok = std::fflush(file) == 0 && std::ferror(file) == 0 && fsync(fileno(file)) == 0;
+  int error = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (std::fclose(file) != 0 && ok) {
     ok = false;
     error = errno;
   }
-  if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
+  // link() fails on an existing name where rename() would replace it.
+  if (ok && (replace ? rename(temp_.c_str(), target_.c_str())
+                     : link(temp_.c_str(), target_.c_str())) != 0) {
     ok = false;
     error = errno;
   }
+  if (!ok || !replace) unlink(temp_.c_str());
   if (!ok) {
-    unlink(temporary.c_str());
     errno = error;
     return false;
   }
-  SyncFolderOf(target);
+  SyncFolderOf(target_);
   return true;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& data) {
+  CAtomicFile file(path);
+  if (!file.Opened()) return false;
+  if (!data.empty() && std::fwrite(data.data(), 1, data.size(), file.file()) != data.size()) {
+    if (errno == 0) errno = EIO;
+    return false;
+  }
+  return file.Commit();
 }

@@ -2,44 +2,13 @@
 // CPackageWriter: writes a skin package that replaces its target only once it is complete.
 #include "skin/packagewriter.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "skin/skinpackage.h"
 
-namespace {
-
-mode_t CurrentUmask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
-}  // namespace
-
-CPackageWriter::CPackageWriter(const std::string& target) : target_(target) {
-  temp_ = target + ".XXXXXX";
-  const int fd = mkstemp(temp_.data());
-  if (fd < 0) {
-    Fail();
-    return;
-  }
-  fchmod(fd, 0644 & ~CurrentUmask());
-  file_ = fdopen(fd, "wb");
-  if (file_ == nullptr) {
-    Fail();
-    close(fd);
-    unlink(temp_.c_str());
-  }
-}
-
-CPackageWriter::~CPackageWriter() {
-  if (file_ == nullptr) return;
-  std::fclose(file_);
-  unlink(temp_.c_str());
+CPackageWriter::CPackageWriter(const std::string& target) : file_(target) {
+  if (!file_.Opened()) Fail();
 }
 
 void CPackageWriter::WriteHeader() {
@@ -72,11 +41,11 @@ void CPackageWriter::Finish(uint32_t count, uint32_t indexEnd) {
 }
 
 void CPackageWriter::Write(const void* data, size_t size) {
-  if (size > 0 && std::fwrite(data, 1, size, file_) != size) Fail();
+  if (size > 0 && std::fwrite(data, 1, size, file_.file()) != size) Fail();
 }
 
 void CPackageWriter::Seek(long at) {
-  if (std::fseek(file_, at, SEEK_SET) != 0) Fail();
+  if (std::fseek(file_.file(), at, SEEK_SET) != 0) Fail();
 }
 
 void CPackageWriter::Word(uint32_t value) {
@@ -98,14 +67,9 @@ void CPackageWriter::Fail() {
 }
 
 bool CPackageWriter::Commit() {
-  FILE* file = file_;
-  file_ = nullptr;
-  if (file == nullptr) return false;
-  errno = 0;
-  if (ok_ && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) Fail();
-  if (std::fclose(file) != 0) Fail();
-  if (ok_ && std::rename(temp_.c_str(), target_.c_str()) != 0) Fail();
-  if (ok_) return true;
-  unlink(temp_.c_str());
+  if (!file_.Opened()) return false;
+  if (!ok_) return false;
+  if (file_.Commit()) return true;
+  Fail();
   return false;
 }

@@ -7,18 +7,18 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/atomicfile.h"
+
 class CPackageWriter {
  public:
   explicit CPackageWriter(const std::string& target);
-  // Removes the temporary file unless Commit moved it into place.
-  ~CPackageWriter();
   CPackageWriter(const CPackageWriter&) = delete;
   CPackageWriter& operator=(const CPackageWriter&) = delete;
 
-  bool Opened() const { return file_ != nullptr; }
+  bool Opened() const { return file_.Opened(); }
   // The errno of the first step that failed, 0 while none did.
   int Error() const { return error_; }
-  FILE* file() { return file_; }
+  FILE* file() { return file_.file(); }
 
   // Magic and version, with the entry count and the index end still 0: a package cut short
   // before Finish is refused by every reader.
@@ -32,7 +32,7 @@ class CPackageWriter {
   void Finish(uint32_t count, uint32_t indexEnd);
 
   void Write(const void* data, size_t size);
-  long Tell() { return std::ftell(file_); }
+  long Tell() { return std::ftell(file_.file()); }
   void Seek(long at);
 
   // Flushes, syncs and renames over the target; false leaves the target as it was.
@@ -45,9 +45,8 @@ class CPackageWriter {
   // A text field: the text, then 1 to 4 zero bytes up to a multiple of 4.
   void Text(const char* text);
 
-  std::string target_;
-  std::string temp_;
-  FILE* file_ = nullptr;
+  // Removes the unfinished package unless Commit put it in place.
+  CAtomicFile file_;
   bool ok_ = true;
   int error_ = 0;
 };

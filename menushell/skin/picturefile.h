@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 // The largest picture accepted: generous for any skin (the largest default is 608 x 168), far
 // below what would cost hundreds of megabytes to decode.

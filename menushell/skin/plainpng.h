@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 // Decodes the PNG at the stream's position when it is of the plain kind — 8-bit RGB or RGBA, not
 // interlaced, no transparent colour, no palette — and every byte of it is sound: each chunk's

@@ -14,24 +14,19 @@
 #include <sstream>
 #include <utility>
 
-#include "core/config.h"
-#include "core/viewlist.h"
-#include "menus/systemview.h"
+#include "platform/config.h"
 #include "platform/inifile.h"
-#include "skin/creditsview.h"
+#include "skin/manifest.h"
 #include "skin/picturefile.h"
 #include "skin/skincatalog.h"
 #include "skin/skinengine.h"
 #include "skin/skinfiles.h"
+#include "skin/skinkeys.h"
 #include "skin/skinpackage.h"
-#include "tools/theme/manifest.h"
 
 namespace {
 
 using tovitheme::ThemeItem;
-
-// The three configuration files of a skin.
-const char* const configList[] = {"skin", "system", "credits"};
 
 // Sections and keys a configuration file is read for, in lower case: INI names match in any case.
 using KeySet = std::map<std::string, std::set<std::string>>;
@@ -122,7 +117,7 @@ KeySet KnownKeys(const std::string& config) {
 // The configuration file other than `config` that reads [section] key, or "".
 std::string OtherReader(const std::string& config, const std::string& section,
                         const std::string& key) {
-  for (const char* other : configList) {
+  for (const char* other : skinConfigList) {
     if (config == other) continue;
     const KeySet known = KnownKeys(other);
     const auto found = known.find(section);
@@ -194,7 +189,7 @@ void CSkinCheck::Run(const std::string& name) {
       // A refused package is refused whole: the screens show the default theme.
       if (!ReadPackage()) return;
     } else {
-      for (const char* config : configList) {
+      for (const char* config : skinConfigList) {
         const std::string file = SkinConfigPath(name, config);
         if (!IsRegularFile(file)) continue;
         used_.insert(ShownPath(file));
@@ -260,9 +255,9 @@ bool CSkinCheck::ReadPackage() {
   for (const SPackageEntry& entry : entries) {
     const std::string key = entry.category + "/" + entry.name;
     if (entry.category == "config" &&
-        std::find_if(std::begin(configList), std::end(configList), [&](const char* config) {
+        std::find_if(std::begin(skinConfigList), std::end(skinConfigList), [&](const char* config) {
           return entry.name == config;
-        }) != std::end(configList)) {
+        }) != std::end(skinConfigList)) {
       std::vector<uint8_t> data;
       if (!CSkinPackage::ReadData(path, static_cast<int32_t>(entry.offset),
                                   static_cast<int32_t>(entry.size), &data)) {
@@ -548,11 +543,14 @@ void CSkinCheck::CheckHiddenTitle() {
   if (!Own("common/title")) return;
   std::map<std::string, SSkinItemSource::Source> sources;
   for (const SSkinItemSource& source : sources_) sources[source.item] = source.source;
-  for (const SViewRow& view : viewList) {
-    if (view.background == nullptr) continue;
+  for (const ThemeItem* item = tovitheme::kManifestBegin; item != tovitheme::kManifestEnd; ++item) {
+    if (item->layout.sheet != tovitheme::Sheet::Background ||
+        Key(item->category, item->name) == "common/body") {
+      continue;
+    }
     // The music player's background has a title bar of its own.
-    const char* bar = std::strcmp(view.background, "player") == 0 ? "playertitle" : "title";
-    const auto source = sources.find(Key(view.category, bar));
+    const char* bar = std::strcmp(item->name, "player") == 0 ? "playertitle" : "title";
+    const auto source = sources.find(Key(item->category, bar));
     if (source == sources.end() || source->second == SSkinItemSource::Source::Missing) return;
   }
   Warn(own_.at("common/title").file, "common/title",
@@ -566,7 +564,7 @@ void CSkinCheck::CheckUnusedFiles() {
   const std::string folder = SkinPath(name_);
   // Every name the studio may open in a skin folder, relative to it.
   std::vector<std::string> candidates;
-  for (const char* config : configList) candidates.push_back(std::string(config) + ".ini");
+  for (const char* config : skinConfigList) candidates.push_back(std::string(config) + ".ini");
   for (const ThemeItem* item = tovitheme::kManifestBegin; item != tovitheme::kManifestEnd; ++item) {
     if (item->origin == tovitheme::Origin::Fixed) continue;
     for (const char* extension : pictureExtensionList) {

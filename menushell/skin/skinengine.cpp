@@ -9,15 +9,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/alphablit.h"
-#include "core/surface.h"
+#include "draw/blit.h"
+#include "draw/drawobserver.h"
+#include "draw/surface.h"
 #include "platform/inifile.h"
 #include "skin/dither.h"
 #include "skin/picturefile.h"
 #include "skin/skinexport.h"
 #include "skin/skinfiles.h"
+#include "skin/skinkeys.h"
 #include "skin/skinpackage.h"
-#include "studio/elementoutlines.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 
@@ -26,9 +27,6 @@ namespace {
 // Drawn titles end at this column, 6 pixels per byte of the title.
 constexpr int kTitleRight = 308;
 constexpr int kTitleTop = 10;
-
-// The three configuration files of a skin, in the order a load reads them.
-const char* const configList[] = {"skin", "system", "credits"};
 
 void ResetAnimation(SMenuAnimation* animation) {
   animation->maxFrames = 1;
@@ -69,8 +67,8 @@ SurfacePtr Flatten(SurfacePtr picture) {
   if (IsCanvasAlready(picture.get())) return picture;
   SurfacePtr canvas = Canvas();
   if (canvas == nullptr) return picture;
-  SDL_FillRect(canvas.get(), nullptr, 0);
-  SDL_BlitSurface(picture.get(), nullptr, canvas.get(), nullptr);
+  FillRect(canvas.get(), nullptr, 0);
+  BlitSurface(picture.get(), nullptr, canvas.get(), nullptr);
   return canvas;
 }
 
@@ -131,7 +129,7 @@ void CSkinEngine::Reload() {
 }
 
 void CSkinEngine::LoadFolder() {
-  for (const char* name : configList) {
+  for (const char* name : skinConfigList) {
     INI_Open(SkinConfigPath(config_.skinName, name).c_str());
     ReadConfigItem(name);
     INI_Close();
@@ -161,7 +159,7 @@ void CSkinEngine::LoadPackage(const std::string& path) {
   }
 
   bool skinIni = false;
-  for (const char* name : configList) {
+  for (const char* name : skinConfigList) {
     const SKIN_ITEM& item = Item("config", name);
     if (!item.HasOwnData()) continue;
     std::vector<uint8_t> data;
@@ -222,7 +220,7 @@ SurfacePtr CSkinEngine::LoadPicture(const char* category, const char* name, Fini
   }
   if (picture == nullptr) {
     picture = LoadDefaultPicture(category, name);
-    CElementOutlines::LabelPicture(picture.get(), category, name);
+    NotePicture(picture.get(), category, name);
   }
   if (picture == nullptr && titled) {
     picture = LoadPicture("common", "body");
@@ -239,12 +237,12 @@ SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name) {
   const SKIN_ITEM& item = Item(category, name);
   if (item.HasOwnData()) picture = LoadPictureAt(SkinPath(config_.skinName), item.offset);
   if (picture == nullptr) picture = LoadSkinPicture(config_.skinName, category, name);
-  CElementOutlines::LabelPicture(picture.get(), category, name);
+  NotePicture(picture.get(), category, name);
   return picture;
 }
 
 SurfacePtr CSkinEngine::FlatOwnPicture(SurfacePtr own, const char* category, const char* name) {
-  CElementOutlines::LabelPicture(own.get(), category, name);
+  NotePicture(own.get(), category, name);
   return Finished(std::move(own));
 }
 
@@ -253,7 +251,7 @@ void CSkinEngine::LayTitleBar(SDL_Surface* picture, const char* category, const 
   const char* barName = std::strcmp(name, "player") == 0 ? "playertitle" : "title";
   SurfacePtr bar = LoadPicture(category, barName);
   if (bar == nullptr) bar = LoadPicture("common", "title");
-  if (bar != nullptr) AlphaBlit(bar.get(), nullptr, picture, nullptr);
+  if (bar != nullptr) BlitSurface(bar.get(), nullptr, picture, nullptr);
 }
 
 SurfacePtr CSkinEngine::Finished(SurfacePtr picture) {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/surface.h"
+#include "draw/surface.h"
+#include "platform/config.h"
 #include "skin/skincatalog.h"
 
 struct SExportResult;

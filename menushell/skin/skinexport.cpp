@@ -2,14 +2,13 @@
 // CSkinExport: one export of the folder skin in use into a package, step by step.
 #include "skin/skinexport.h"
 
-#include <png.h>
 #include <sys/stat.h>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "draw/pngwrite.h"
 #include "skin/packagewriter.h"
 #include "skin/picturefile.h"
 #include "skin/skinfiles.h"
@@ -38,51 +37,17 @@ bool SameBytes(const std::string& a, const std::string& b) {
   return same;
 }
 
-// Encodes a 24-bit canvas as an 8-bit RGB PNG into the output `aim` points the writer at.
-template <typename Aim>
-bool EncodePng(SDL_Surface* canvas, Aim aim) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::vector<png_bytep> rows(canvas->h);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  aim(png);
-  png_set_IHDR(png, info, canvas->w, canvas->h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  for (int y = 0; y < canvas->h; ++y) {
-    rows[y] = static_cast<png_bytep>(canvas->pixels) + y * canvas->pitch;
-  }
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-void AppendPng(png_structp png, png_bytep data, png_size_t size) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + size);
-}
-
 }  // namespace
 
 bool CSkinExport::WritePng(FILE* file, SDL_Surface* canvas) {
-  return EncodePng(canvas, [file](png_structp png) { png_init_io(png, file); }) &&
-         std::ferror(file) == 0;
+  std::vector<uint8_t> png;
+  return EncodePng(PixelsOfCanvas(canvas), SPngSettings(), &png) &&
+         std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::ferror(file) == 0;
 }
 
 CSkinExport::SPng CSkinExport::EncodedPng(SurfacePtr canvas) {
   SPng encoded;
-  encoded.made = EncodePng(canvas.get(), [&encoded](png_structp png) {
-    png_set_write_fn(png, &encoded.bytes, AppendPng, nullptr);
-  });
+  encoded.made = EncodePng(PixelsOfCanvas(canvas.get()), SPngSettings(), &encoded.bytes);
   return encoded;
 }
 

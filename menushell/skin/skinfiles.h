@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 // The extension of a skin package file.
 extern const char skinPackageExtension[];

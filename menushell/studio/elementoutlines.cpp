@@ -1,10 +1,11 @@
 // TOVI Theme Studio
-// CElementOutlines: the rectangles of what was drawn where, and the SDL hooks that note them.
+// CElementOutlines: the rectangles of what was drawn where, as the engine tells of its drawing.
 #include "studio/elementoutlines.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "draw/blit.h"
 #include "glyphbank/glyphbank.h"
 #include "text/FontDisplay.h"
 
@@ -13,8 +14,6 @@ namespace {
 // A screen that keeps drawing without ever covering what it drew must not grow without bound.
 constexpr size_t kMaxOutlines = 2048;
 constexpr int kLabelHeight = 13;  // the glyph font's 12 rows and one of margin
-
-thread_local bool suspended = false;
 
 bool Empty(const SDL_Rect& r) { return r.w == 0 || r.h == 0; }
 
@@ -70,7 +69,7 @@ void Frame(SDL_Surface* frame, const SDL_Rect& r, Uint32 colour) {
       {r.x, r.y, 1, r.h},
       {static_cast<Sint16>(r.x + r.w - 1), r.y, 1, r.h},
   };
-  for (SDL_Rect& edge : edges) SDL_FillRect(frame, &edge, colour);
+  for (SDL_Rect& edge : edges) FillRect(frame, &edge, colour);
 }
 
 // Where a label of `w` x `h` goes for `r`: the first of a few places that is on the frame and
@@ -106,21 +105,17 @@ bool LabelPlace(const SDL_Rect& r, int w, int h, const SDL_Surface* frame,
 
 }  // namespace
 
-std::atomic<CElementOutlines*> CElementOutlines::active_{nullptr};
-
 CElementOutlines::~CElementOutlines() { SetOn(false, nullptr); }
 
 void CElementOutlines::SetOn(bool on, SDL_Surface* screen) {
-  if (on) {
-    active_.store(this);
-  } else {
-    CElementOutlines* self = this;
-    active_.compare_exchange_strong(self, nullptr);
+  if (!on) CDrawObserver::Unset(this);
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    notes_.clear();
+    on_ = on;
+    screen_ = on ? screen : nullptr;
   }
-  std::lock_guard<std::mutex> guard(lock_);
-  notes_.clear();
-  on_ = on;
-  screen_ = on ? screen : nullptr;
+  if (on) CDrawObserver::Set(this);
 }
 
 std::vector<CElementOutlines::SOutline> CElementOutlines::Outlines() const {
@@ -136,7 +131,7 @@ std::vector<CElementOutlines::SOutline> CElementOutlines::OutlinesOf(SDL_Surface
 
 void CElementOutlines::Draw(SDL_Surface* frame) {
   if (frame == nullptr) return;
-  const CSuspend quiet;
+  const CQuiet quiet;
   const std::vector<SOutline> outlines = Outlines();
   // Magenta and cyan are rare in skins, and tell pictures from text.
   const Uint32 pictureColour = SDL_MapRGB(frame->format, 255, 0, 255);
@@ -156,89 +151,64 @@ void CElementOutlines::Draw(SDL_Surface* frame) {
     // The colour of a text frame already says what it is: its label only where there is room.
     if (!LabelPlace(outline.rect, w, kLabelHeight, frame, placed, &box) && text) continue;
     placed.push_back(box);
-    SDL_FillRect(frame, &box, backing);
+    FillRect(frame, &box, backing);
     if (SDL_MUSTLOCK(frame)) SDL_LockSurface(frame);
     DrawText(frame, box.x + 1, box.y + 1, units.data(), -1, text ? 0 : 255, text ? 255 : 0, 255);
     if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
   }
 }
 
-bool CElementOutlines::Recording() { return active_.load() != nullptr && !suspended; }
-
-void CElementOutlines::LabelPicture(SDL_Surface* picture, const char* category, const char* name) {
-  if (picture == nullptr || !Recording()) return;
-  LabelPicture(picture, (std::string(category) + "/" + name).c_str());
+void CElementOutlines::OnPicture(SDL_Surface* picture, const char* label) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!on_) return;
+  notes_[picture] = {label, {}};
 }
 
-void CElementOutlines::LabelPicture(SDL_Surface* picture, const char* label) {
-  CElementOutlines* self = active_.load();
-  if (picture == nullptr || self == nullptr || suspended) return;
-  std::lock_guard<std::mutex> guard(self->lock_);
-  if (!self->on_) return;
-  self->notes_[picture] = {label, {}};
-}
-
-void CElementOutlines::NoteText(SDL_Surface* surface, int x, int y, int w, int h) {
-  CElementOutlines* self = active_.load();
-  if (surface == nullptr || self == nullptr || suspended) return;
+void CElementOutlines::OnText(SDL_Surface* surface, int x, int y, int w, int h) {
   const SDL_Rect painted = Clip(x, y, w, h, Whole(surface));
   if (Empty(painted)) return;
-  std::lock_guard<std::mutex> guard(self->lock_);
-  if (!self->on_) return;
-  self->Add(&self->notes_[surface], painted, kText);
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!on_) return;
+  Add(&notes_[surface], painted, kText);
 }
 
-void CElementOutlines::NoteBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy,
-                                const SDL_Rect& painted) {
-  CElementOutlines* self = active_.load();
-  if (source == nullptr || target == nullptr || source == target || self == nullptr || suspended) {
-    return;
-  }
-  if (Empty(painted)) return;
-  std::lock_guard<std::mutex> guard(self->lock_);
-  if (!self->on_) return;
+void CElementOutlines::OnBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy,
+                              const SDL_Rect& painted) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!on_) return;
   // Taken before the target's notes are made: a new element may rehash the table (the elements
   // themselves stay where they are).
-  const auto found = self->notes_.find(source);
-  const SSurfaceNotes* from = found != self->notes_.end() ? &found->second : nullptr;
-  SSurfaceNotes* to = &self->notes_[target];
-  if (Opaque(source)) self->Hide(to, painted);
+  const auto found = notes_.find(source);
+  const SSurfaceNotes* from = found != notes_.end() ? &found->second : nullptr;
+  SSurfaceNotes* to = &notes_[target];
+  if (Opaque(source)) Hide(to, painted);
   bool named = false;
   if (from != nullptr) {
     if (!from->label.empty()) {
-      self->Add(to, painted, from->label);
+      Add(to, painted, from->label);
       named = true;
     }
     for (const SOutline& part : from->outlines) {
       const SDL_Rect moved =
           Clip(part.rect.x + dx, part.rect.y + dy, part.rect.w, part.rect.h, painted);
-      self->Add(to, moved, part.label);
+      Add(to, moved, part.label);
       named = true;
     }
   }
-  if (!named) self->Add(to, painted, kPicture);
+  if (!named) Add(to, painted, kPicture);
 }
 
-void CElementOutlines::NoteFill(SDL_Surface* target, const SDL_Rect& painted) {
-  CElementOutlines* self = active_.load();
-  if (target == nullptr || self == nullptr || suspended || Empty(painted)) return;
-  std::lock_guard<std::mutex> guard(self->lock_);
-  if (!self->on_) return;
-  const auto found = self->notes_.find(target);
-  if (found != self->notes_.end()) self->Hide(&found->second, painted);
+void CElementOutlines::OnFill(SDL_Surface* target, const SDL_Rect& painted) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!on_) return;
+  const auto found = notes_.find(target);
+  if (found != notes_.end()) Hide(&found->second, painted);
 }
 
-void CElementOutlines::NoteFree(SDL_Surface* surface) {
-  // Also while suspended: a label left behind would name the next surface made at this address.
-  CElementOutlines* self = active_.load();
-  if (surface == nullptr || self == nullptr) return;
-  std::lock_guard<std::mutex> guard(self->lock_);
-  self->notes_.erase(surface);
+void CElementOutlines::OnFree(SDL_Surface* surface) {
+  std::lock_guard<std::mutex> guard(lock_);
+  notes_.erase(surface);
 }
-
-CElementOutlines::CSuspend::CSuspend() : was_(suspended) { suspended = true; }
-
-CElementOutlines::CSuspend::~CSuspend() { suspended = was_; }
 
 void CElementOutlines::Add(SSurfaceNotes* notes, const SDL_Rect& rect, const std::string& label) {
   if (Empty(rect)) return;
@@ -264,45 +234,3 @@ void CElementOutlines::Hide(SSurfaceNotes* notes, const SDL_Rect& painted) {
                                 [&](const SOutline& o) { return Contains(painted, o.rect); }),
                  outlines.end());
 }
-
-// The SDL calls every screen makes, seen through the linker (--wrap): blits and fills go on as
-// SDL does them and are noted after; a surface is forgotten before SDL frees it.
-extern "C" {
-
-int __real_SDL_UpperBlit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect);
-int __real_SDL_FillRect(SDL_Surface* dst, SDL_Rect* dstrect, Uint32 color);
-void __real_SDL_FreeSurface(SDL_Surface* surface);
-
-int __wrap_SDL_UpperBlit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect) {
-  if (!CElementOutlines::Recording() || src == nullptr || dst == nullptr) {
-    return __real_SDL_UpperBlit(src, srcrect, dst, dstrect);
-  }
-  // SDL writes the area it finally painted into the destination rectangle; a null one means the
-  // corner (0, 0).
-  SDL_Rect place = dstrect != nullptr ? *dstrect : SDL_Rect{0, 0, 0, 0};
-  const int dx = place.x - (srcrect != nullptr ? srcrect->x : 0);
-  const int dy = place.y - (srcrect != nullptr ? srcrect->y : 0);
-  const int result = __real_SDL_UpperBlit(src, srcrect, dst, &place);
-  if (dstrect != nullptr) *dstrect = place;
-  if (result == 0) CElementOutlines::NoteBlit(src, dst, dx, dy, place);
-  return result;
-}
-
-int __wrap_SDL_FillRect(SDL_Surface* dst, SDL_Rect* dstrect, Uint32 color) {
-  if (!CElementOutlines::Recording() || dst == nullptr) {
-    return __real_SDL_FillRect(dst, dstrect, color);
-  }
-  const SDL_Rect area = dstrect != nullptr ? *dstrect : Whole(dst);
-  const SDL_Rect painted = Intersection(area, dst->clip_rect);
-  const int result = __real_SDL_FillRect(dst, dstrect, color);
-  if (result == 0) CElementOutlines::NoteFill(dst, painted);
-  return result;
-}
-
-void __wrap_SDL_FreeSurface(SDL_Surface* surface) {
-  // A surface still referenced elsewhere is not freed by this call.
-  if (surface != nullptr && surface->refcount <= 1) CElementOutlines::NoteFree(surface);
-  __real_SDL_FreeSurface(surface);
-}
-
-}  // extern "C"

@@ -5,11 +5,12 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "draw/drawobserver.h"
 
 // While on, every blit, fill and text drawn into any surface is noted: each surface keeps the
 // rectangles of what was drawn into it, labelled with the skin item ("category/name") the picture
@@ -24,26 +25,23 @@
 // rectangle. So a full redraw starts the screen's record anew and a partial redraw changes just
 // the part it paints.
 //
-// While off nothing is kept and the SDL hooks return at their first test. Turning it on forgets
-// every label, so the screen is set up again then (its pictures reloaded) to be labelled.
-class CElementOutlines {
+// While on it is the engine's draw observer; while off it is none, so the engine's drawing costs
+// nothing for it. Turning it on forgets every label, so the screen is set up again then (its
+// pictures reloaded) to be labelled.
+class CElementOutlines : public CDrawObserver {
  public:
   struct SOutline {
     SDL_Rect rect;
     std::string label;
   };
 
-  // Label of text drawn in the glyph font, and of a picture no skin item names.
-  static constexpr const char* kText = "text";
-  static constexpr const char* kPicture = "picture";
-
   CElementOutlines() = default;
-  ~CElementOutlines();
+  ~CElementOutlines() override;
   CElementOutlines(const CElementOutlines&) = delete;
   CElementOutlines& operator=(const CElementOutlines&) = delete;
 
   // Starts recording for `screen`, the surface whose outlines Draw shows, or stops and forgets
-  // everything. Only one instance records at a time; starting this one stops any other.
+  // everything. The engine has one draw observer: starting this one stops any other.
   void SetOn(bool on, SDL_Surface* screen);
   bool on() const { return on_; }
   // What the screen shows now, in the order drawn.
@@ -55,43 +53,19 @@ class CElementOutlines {
   // shown; nothing of it is recorded.
   void Draw(SDL_Surface* frame);
 
-  // The hooks. Each does nothing unless an instance records, so callers need no test of their own.
-  // `picture`, just made from the skin item (category, name), carries that label.
-  static void LabelPicture(SDL_Surface* picture, const char* category, const char* name);
-  static void LabelPicture(SDL_Surface* picture, const char* label);
-  // Glyph text covering (x, y, w, h) was drawn into `surface`.
-  static void NoteText(SDL_Surface* surface, int x, int y, int w, int h);
-  // `source` was blitted onto `target`: a source pixel (sx, sy) went to (sx + dx, sy + dy), and
-  // `painted` is the area of `target` the blit covered after clipping.
-  static void NoteBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy,
-                       const SDL_Rect& painted);
-  // `painted`, clipped to `target`, was filled with one colour.
-  static void NoteFill(SDL_Surface* target, const SDL_Rect& painted);
-  // `surface` is about to be freed: its address may come back for another surface.
-  static void NoteFree(SDL_Surface* surface);
-  // True when an instance records and this thread is not suspended: the hooks' first test.
-  static bool Recording();
-
-  // Set for a scope: what this thread draws is not recorded.
-  class CSuspend {
-   public:
-    CSuspend();
-    ~CSuspend();
-    CSuspend(const CSuspend&) = delete;
-    CSuspend& operator=(const CSuspend&) = delete;
-
-   private:
-    bool was_;
-  };
+  // What the engine tells (draw/drawobserver.h).
+  void OnPicture(SDL_Surface* picture, const char* label) override;
+  void OnText(SDL_Surface* surface, int x, int y, int w, int h) override;
+  void OnBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy,
+              const SDL_Rect& painted) override;
+  void OnFill(SDL_Surface* target, const SDL_Rect& painted) override;
+  void OnFree(SDL_Surface* surface) override;
 
  private:
   struct SSurfaceNotes {
     std::string label;
     std::vector<SOutline> outlines;
   };
-
-  // The instance that records, if any; the hooks read it first.
-  static std::atomic<CElementOutlines*> active_;
 
   void Add(SSurfaceNotes* notes, const SDL_Rect& rect, const std::string& label);
   void Hide(SSurfaceNotes* notes, const SDL_Rect& painted);

@@ -11,8 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "studio/elementoutlines.h"
-#include "studio/pngout.h"
+#include "draw/drawobserver.h"
+#include "draw/pngwrite.h"
+#include "draw/surface.h"
 #include "studio/screennames.h"
 
 namespace {
@@ -72,11 +73,17 @@ bool SaveScreenshot(SDL_Surface* screen, ViewMode view, std::string* path) {
     *path = std::string(kShotFolder) + ": " + std::strerror(errno);
     return false;
   }
-  const CElementOutlines::CSuspend quiet;  // a copy, not a drawing of the screen
-  const tovitheme::Canvas canvas = CanvasOf(screen);
+  const CDrawObserver::CQuiet quiet;  // a copy, not a drawing of the screen
+  const SurfacePtr canvas(CanvasCopy(screen));
+  if (canvas == nullptr) {
+    *path = "no memory for a copy of the screen";
+    return false;
+  }
+  SPngSettings settings;
+  settings.level = 9;  // a screenshot is written once and kept
   for (int tries = 0; tries < kMaxTries; ++tries) {
     *path = NextScreenshotPath(kShotFolder, view);
-    if (SavePng(*path, canvas, false)) return true;
+    if (SavePng(*path, PixelsOfCanvas(canvas.get()), settings, false)) return true;
     // Another studio in the same folder took the number between the look and the write.
     if (errno != EEXIST) break;
   }

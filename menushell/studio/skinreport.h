@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/config.h"
+#include "platform/config.h"
 #include "skin/skincheck.h"
 #include "studio/studiooverlay.h"
 

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "core/clock.h"
+#include "draw/clock.h"
 #include "skin/skinfiles.h"
 
 namespace {

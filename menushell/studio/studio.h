@@ -1,21 +1,64 @@
 // TOVI Theme Studio
-// CStudio: what the studio adds to the console's shell, kept beside the application object.
+// CStudio: what the studio lays over the console's shell — panels, outlines, the live reload,
+// screenshots, the skin report and the window scale — attached through the shell's hooks.
 #pragma once
 
+#include <SDL.h>
+
+#include <vector>
+
+#include "studio/elementoutlines.h"
 #include "studio/skinwatch.h"
+#include "studio/studiooverlay.h"
 #include "studio/windowscale.h"
 
-// The studio's own state, set from its command-line options. Kept out of the application object,
-// which holds the console's shell as the design has it, so that menushell started with only the
-// console's options is that shell and nothing more.
-class CStudio {
- public:
-  // The window's scaling factor ("--scale"), applied when the window opens.
-  int windowScale = CWindowScale::kNone;
-  // The live reload of the skin in use ("--watch"), polled once per turn of the event loop.
-  CSkinWatch skinWatch;
-  // Start-up timing: the process ends as soon as the start screen has been drawn.
-  bool endAfterFirstFrame = false;
+class CMainMenuApp;
+struct SExportResult;
+
+// The studio's own command-line options, beyond the console's.
+struct SStudioOptions {
+  bool watch = false;   // "--watch": the live reload
+  int windowScale = 0;  // "--scale auto|1..6": CWindowScale's factor; 0 leaves the window as it is
 };
 
-extern CStudio theStudio;
+// Takes the studio's options out of argv[1..argc-1]: each must match exactly (case-sensitive);
+// "--scale" takes the argument after it as its value, which is consumed either way. Whatever is
+// left, in its order and with argv[0] first, goes to `rest` for the shell.
+SStudioOptions ParseStudioOptions(int argc, char* argv[], std::vector<char*>* rest);
+
+// Owned by the program's entry (or a test) and attached to the one application object, which it
+// must outlive while attached. Menushell started without it is the console's shell alone.
+class CStudio {
+ public:
+  CStudio();
+  ~CStudio();
+  CStudio(const CStudio&) = delete;
+  CStudio& operator=(const CStudio&) = delete;
+
+  // Fills `app`'s hooks with the studio's: frames pass through the overlay, the designer's keys
+  // are taken before the key table, the watch and the overlay's timer run every turn, the
+  // window's scale is set while it opens, and F11 and F8 end with the skin check in the message
+  // panel.
+  void Attach(CMainMenuApp& app);
+  // Empties the hooks again and stops the outlines (the engine then has no draw observer).
+  void Detach();
+  void Apply(const SStudioOptions& options);
+
+  // Every frame reaches the window through it, with the designer's panels laid over it.
+  CStudioOverlay overlay;
+  // F2: the rectangles of the pictures and texts on the screen.
+  CElementOutlines outlines;
+  // The live reload of the skin in use, polled once per turn of the event loop.
+  CSkinWatch skinWatch;
+  // The window's scaling factor, applied when the window opens.
+  int windowScale = CWindowScale::kNone;
+
+ private:
+  // The designer's keys outside the key table (F1 and F3 of the overlay, F2 outlines, F9 and
+  // Print Screen screenshots); false for any other key, which then goes to the screen.
+  bool OnKey(SDLKey key);
+  // After F11 or F8: the skin checked, its findings (and the export's outcome) in the panel.
+  void OnSkinKeyEnds(const SExportResult* exported);
+
+  CMainMenuApp* app_ = nullptr;
+};

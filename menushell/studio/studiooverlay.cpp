@@ -7,10 +7,11 @@
 #include <cstring>
 #include <utility>
 
-#include "core/clock.h"
 #include "core/mainmenuapp.h"
 #include "core/view.h"
-#include "studio/elementoutlines.h"
+#include "draw/blit.h"
+#include "draw/clock.h"
+#include "draw/drawobserver.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 
@@ -68,10 +69,10 @@ int Width(const std::string& text) {
 // A framed, opaque box.
 void Box(SDL_Surface* frame, const SDL_Rect& rect) {
   SDL_Rect outer = rect;
-  SDL_FillRect(frame, &outer, SDL_MapRGB(frame->format, kFrame.r, kFrame.g, kFrame.b));
+  FillRect(frame, &outer, SDL_MapRGB(frame->format, kFrame.r, kFrame.g, kFrame.b));
   SDL_Rect inner = {static_cast<Sint16>(rect.x + 1), static_cast<Sint16>(rect.y + 1),
                     static_cast<Uint16>(rect.w - 2), static_cast<Uint16>(rect.h - 2)};
-  SDL_FillRect(frame, &inner, SDL_MapRGB(frame->format, kBacking.r, kBacking.g, kBacking.b));
+  FillRect(frame, &inner, SDL_MapRGB(frame->format, kBacking.r, kBacking.g, kBacking.b));
 }
 
 // `text` broken into rows no wider than `width` pixels, after a space or a slash where one is
@@ -245,7 +246,7 @@ void CStudioOverlay::PresentRect(SDL_Surface* surface, int x, int y, int w, int 
   SDL_SetClipRect(surface, nullptr);
   {
     // What the studio draws is no element of the screen.
-    const CElementOutlines::CSuspend unrecorded;
+    const CDrawObserver::CQuiet unrecorded;
     DrawLayers(surface);
   }
   SDL_UpdateRect(surface, x, y, w, h);

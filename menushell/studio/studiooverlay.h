@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 // One line of a message panel; the kind gives its colour.
 struct SStudioLine {

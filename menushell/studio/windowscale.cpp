@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 int CWindowScale::Parse(const std::string& text) {
   if (text == "auto") return kAuto;

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/drawobserver.h"
 #include "glyphbank/glyphbank.h"
-#include "studio/elementoutlines.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int DrawGlyph(SDL_Surface* surface, int x, int y, uint16_t code, Uint32 value) {
       if (rows[r] & bit) WritePixel(surface, x + c, y + r, value);
     }
   }
-  CElementOutlines::NoteText(surface, x, y, width, height);
+  NoteText(surface, x, y, width, height);
   return width;
 }
 

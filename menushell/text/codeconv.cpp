@@ -4,14 +4,21 @@
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
-
-#include "core/mainmenuapp.h"
 
 namespace {
 
 const char kTarget[] = "UNICODELITTLE";
+const char kDefaultCharset[] = "UHC//IGNORE";
+
+std::atomic<const std::string*> configured{nullptr};
+
+const char* ConfiguredCharset() {
+  const std::string* charset = configured.load(std::memory_order_acquire);
+  return charset != nullptr ? charset->c_str() : kDefaultCharset;
+}
 
 // One conversion with a converter of its own; returns the units produced. `room` is in bytes.
 size_t Convert(const char* charset, const char* text, size_t length, uint16_t* out, size_t room,
@@ -35,8 +42,12 @@ size_t Convert(const char* charset, const char* text, size_t length, uint16_t* o
 
 }  // namespace
 
+void UseConfiguredCharset(const std::string* charset) {
+  configured.store(charset, std::memory_order_release);
+}
+
 int toUnicode(const char* charset, const char* text, uint16_t* out, int n) {
-  if (charset == nullptr) charset = theApp.config.charset.c_str();
+  if (charset == nullptr) charset = ConfiguredCharset();
   if (n < 0) n = 0;
   bool failed = false;
   const size_t units =
@@ -63,7 +74,7 @@ uint16_t ExtKS2Uni(uint16_t code) {
   uint16_t out[5] = {};
   bool failed = false;
   const size_t units =
-      Convert(theApp.config.charset.c_str(), bytes, sizeof(bytes), out, sizeof(out), &failed);
+      Convert(ConfiguredCharset(), bytes, sizeof(bytes), out, sizeof(out), &failed);
   if (failed || units == 0) return 0;
   if (out[0] == 0xFEFF) return units > 1 ? out[1] : 0;
   return out[0];

@@ -3,6 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+// What "the configured character set" names from now on: the text `charset` points to, read at
+// each conversion (the settings hold it and may change it). Null, as at start, stands for the
+// settings' default "UHC//IGNORE". The application object points it at its settings.
+void UseConfiguredCharset(const std::string* charset);
 
 // Converts `n` bytes of `text` from `charset` (null: the configured one) into `out`, which has room
 // for n + 1 units, and ends it with a 0 unit. Stops at the first sequence the converter rejects.

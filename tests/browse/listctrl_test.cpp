@@ -12,7 +12,7 @@
 #include "browse/checkedlistctrl.h"
 #include "browse/largelistctrl.h"
 #include "browse/smalllistctrl.h"
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "support/apptest.h"
 #include "support/probepicture.h"
 #include "text/FontDisplay.h"

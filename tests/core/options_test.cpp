@@ -53,32 +53,6 @@ TEST(OptionsTest, ParsesExactOptionsOnly) {
   }
 }
 
-TEST(OptionsTest, StudioOptions) {
-  const struct {
-    std::vector<std::string> args;
-    bool watch;
-    int scale;
-    ViewMode view;
-  } cases[] = {
-      {{}, false, 0, VIEW_MAIN},
-      {{"--watch"}, true, 0, VIEW_MAIN},
-      {{"--scale", "auto"}, false, -1, VIEW_MAIN},
-      {{"--view-music", "--scale", "4", "--watch"}, true, 4, VIEW_MUSIC},
-      {{"--scale", "9"}, false, 0, VIEW_MAIN},
-      // The value is taken whatever it is, so a start option after a bare --scale is not one.
-      {{"--scale", "--view-music"}, false, 0, VIEW_MAIN},
-      {{"--scale"}, false, 0, VIEW_MAIN},
-      {{"--scale=2", "--Watch", "--watch=1"}, false, 0, VIEW_MAIN},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args));
-    const SOptions options = Parse(c.args);
-    EXPECT_EQ(options.watch, c.watch);
-    EXPECT_EQ(options.windowScale, c.scale);
-    EXPECT_EQ(options.startView, c.view);
-  }
-}
-
 // Runs the real entry in a child process until its first screen is up, then closes the window.
 // The exit code reports the screen shown (bits 0-4), bootScript (bit 5) and whether the start-up
 // thread is still pending (bit 6).

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/config.h"
+#include "platform/config.h"
 #include "support/fakeclock.h"
 #include "text/FontDisplay.h"
 

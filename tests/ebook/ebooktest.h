@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "browse/browser.h"
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "ebook/ebookreader.h"
 #include "support/apptest.h"
 

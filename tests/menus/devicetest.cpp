@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 struct SJpegKind {
   int components = 3;  // 1 grayscale, 3 colour, 4 CMYK

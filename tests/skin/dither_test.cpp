@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "skintest.h"
 
 namespace {

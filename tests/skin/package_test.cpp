@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/surface.h"
+#include "draw/clock.h"
+#include "draw/surface.h"
 #include "skin/picturefile.h"
 #include "skintest.h"
 

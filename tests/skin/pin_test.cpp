@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "core/surface.h"
-#include "manifest.h"
+#include "draw/surface.h"
+#include "skin/manifest.h"
 #include "skin/picturefile.h"
 #include "skintest.h"
 

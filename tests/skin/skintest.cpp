@@ -6,7 +6,7 @@
 
 #include <csetjmp>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "skin/picturefile.h"
 
 void SkinTest::TearDown() {

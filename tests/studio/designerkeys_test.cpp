@@ -93,24 +93,24 @@ TEST_F(DesignerKeysTest, F11ShowsAPlantedFaultAndWritesItToTheReport) {
   const SurfacePtr drawn = Copy(theApp.screen);
   Press(SDLK_F11);
 
-  ASSERT_TRUE(theApp.studioOverlay.MessageVisible());
+  ASSERT_TRUE(Studio().overlay.MessageVisible());
   const std::string fault = "error: skin/Ember/imgmain/button.png: main/button: does not decode";
-  const auto shown = theApp.studioOverlay.ShownLines();
+  const auto shown = Studio().overlay.ShownLines();
   EXPECT_EQ(shown[0], "Skin check: Ember");
   EXPECT_EQ(shown[1], "1 error, 0 warnings, listed in skin/Ember.check.txt");
   ASSERT_GE(shown.size(), 3u) << ShownText();
   EXPECT_EQ(shown[2].rfind(fault, 0), 0u) << ShownText();
-  EXPECT_TRUE(theApp.studioOverlay.Message().lasting);
+  EXPECT_TRUE(Studio().overlay.Message().lasting);
   // The report beside the skin holds the same line, and nothing else.
   EXPECT_EQ(workdir->Read("skin/Ember.check.txt"), shown[2] + "\n");
 
-  const SDL_Rect panel = theApp.studioOverlay.MessageRect();
+  const SDL_Rect panel = Studio().overlay.MessageRect();
   EXPECT_GT(Differences(Window(), theApp.screen, panel), panel.w * panel.h / 2);
   EXPECT_EQ(Differences(Window(), theApp.screen), Differences(Window(), theApp.screen, panel));
   EXPECT_EQ(Differences(theApp.screen, drawn.get()), 0);  // the screen holds no panel pixel
 
   Press(SDLK_F3);
-  EXPECT_FALSE(theApp.studioOverlay.MessageVisible());
+  EXPECT_FALSE(Studio().overlay.MessageVisible());
   EXPECT_EQ(Differences(Window(), theApp.screen), 0);
 }
 
@@ -119,12 +119,12 @@ TEST_F(DesignerKeysTest, CleanCheckRemovesAStaleReportAndClosesByItself) {
   std::ofstream("skin/Ember.check.txt") << "error: an old finding\n";
   Press(SDLK_F11);
   EXPECT_FALSE(fs::exists("skin/Ember.check.txt"));
-  EXPECT_EQ(theApp.studioOverlay.ShownLines(),
+  EXPECT_EQ(Studio().overlay.ShownLines(),
             (std::vector<std::string>{"Skin check: Ember", "No findings"}));
-  EXPECT_FALSE(theApp.studioOverlay.Message().lasting);
+  EXPECT_FALSE(Studio().overlay.Message().lasting);
   CFakeClock::Advance(CStudioOverlay::kGoodNewsMs);
   Run();
-  EXPECT_FALSE(theApp.studioOverlay.MessageVisible());
+  EXPECT_FALSE(Studio().overlay.MessageVisible());
 }
 
 TEST_F(DesignerKeysTest, ReportThatCannotBeWrittenSaysWhy) {
@@ -154,7 +154,7 @@ TEST_F(DesignerKeysTest, ReloadWithTheCheckLeavesTheStudioAsAPlainReload) {
     SCOPED_TRACE(skin);
     UseSkin(skin);
     Press(SDLK_F11);
-    ASSERT_TRUE(theApp.studioOverlay.MessageVisible());
+    ASSERT_TRUE(Studio().overlay.MessageVisible());
     const std::string withCheck = StudioState();
     const SurfacePtr screenWithCheck = Copy(theApp.screen);
     theApp.SkinLoad();
@@ -193,15 +193,15 @@ TEST_F(DesignerKeysTest, F8SaysWhatTheExportDid) {
     UseSkin(c.skin);
     const size_t waits = CFakeClock::Waits().size();
     Press(SDLK_F8);
-    ASSERT_TRUE(theApp.studioOverlay.MessageVisible());
-    const auto shown = theApp.studioOverlay.ShownLines();
+    ASSERT_TRUE(Studio().overlay.MessageVisible());
+    const auto shown = Studio().overlay.ShownLines();
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[1].rfind(c.line, 0), 0u) << ShownText();
     const std::vector<uint32_t> after(CFakeClock::Waits().begin() + waits,
                                       CFakeClock::Waits().end());
     EXPECT_EQ(std::count(after.begin(), after.end(), 2000u), c.picture ? 1 : 0);
-    EXPECT_EQ(theApp.studioOverlay.Message().lasting, c.picture);
-    const SDL_Rect panel = theApp.studioOverlay.MessageRect();
+    EXPECT_EQ(Studio().overlay.Message().lasting, c.picture);
+    const SDL_Rect panel = Studio().overlay.MessageRect();
     EXPECT_GT(Differences(Window(), theApp.screen, panel), panel.w * panel.h / 2);
     if (!c.picture) {
       std::string size = shown[1].substr(c.line.size());
@@ -225,12 +225,12 @@ TEST_F(DesignerKeysTest, F8OnAFullDiskSaysSoAndKeepsTheOldPackage) {
   UseSkin("Ember");
 
   Press(SDLK_F8);
-  const auto shown = theApp.studioOverlay.ShownLines();
+  const auto shown = Studio().overlay.ShownLines();
   ASSERT_GE(shown.size(), 2u);
   EXPECT_EQ(shown[1],
             "Package not written: skin/Ember.vqs: No space left on device; the old package is "
             "unchanged");
-  EXPECT_TRUE(theApp.studioOverlay.Message().lasting);
+  EXPECT_TRUE(Studio().overlay.Message().lasting);
   EXPECT_EQ(std::count(CFakeClock::Waits().begin(), CFakeClock::Waits().end(), 2000u), 0)
       << "a failed write is no refusal";
   EXPECT_EQ(workdir->Read("skin/Ember.vqs"), old);

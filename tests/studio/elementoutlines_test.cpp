@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/blit.h"
 #include "menus/iconmenu.h"
 #include "studiotest.h"
 #include "support/apptest.h"
@@ -39,7 +40,7 @@ std::vector<SDL_Rect> RectsOf(const std::vector<SOutline>& outlines, const std::
 
 // `picture` as the screen would show it drawn alone: 16 bits per pixel, 320 x 240.
 SurfacePtr AsScreen(SDL_Surface* picture) {
-  const CElementOutlines::CSuspend quiet;
+  const CDrawObserver::CQuiet quiet;
   SurfacePtr copy(SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, kScreenDepth,
                                        0xF800, 0x07E0, 0x001F, 0));
   SDL_FillRect(copy.get(), nullptr, 0);
@@ -57,10 +58,10 @@ std::vector<uint8_t> Bytes(SDL_Surface* surface) {
   return std::vector<uint8_t>(pixels, pixels + surface->pitch * surface->h);
 }
 
-class ElementOutlinesTest : public AppTest {
+class ElementOutlinesTest : public StudioAppTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    StudioAppTest::SetUp();
     // The default theme as the build draws it.
     fs::copy(fs::path(TOVI_BUILD_DIR) / "root/image", "root/image", fs::copy_options::recursive);
     theApp.config.skinEffect = 0;
@@ -125,8 +126,8 @@ class ElementOutlinesTest : public AppTest {
 TEST_F(ElementOutlinesTest, MainMenuOutlinesAreWhatTheScreenDraws) {
   theApp.SetView(VIEW_MAIN);
   PressF2();
-  ASSERT_TRUE(theApp.elementOutlines.on());
-  const std::vector<SOutline> outlines = theApp.elementOutlines.Outlines();
+  ASSERT_TRUE(Studio().outlines.on());
+  const std::vector<SOutline> outlines = Studio().outlines.Outlines();
 
   // The titled background, its title bar and the eight icons of the sheet, the selected one too.
   EXPECT_EQ(LabelCounts(outlines),
@@ -154,10 +155,10 @@ TEST_F(ElementOutlinesTest, MainMenuOutlinesAreWhatTheScreenDraws) {
 TEST_F(ElementOutlinesTest, MovingTheCursorRepaintsJustItsIcons) {
   theApp.SetView(VIEW_MAIN);
   PressF2();
-  const std::vector<SOutline> before = theApp.elementOutlines.Outlines();
+  const std::vector<SOutline> before = Studio().outlines.Outlines();
   PressKeys("X");  // right: icon 1 selected
   ASSERT_EQ(theApp.mainView.menu.cursor, 1);
-  const std::vector<SOutline> after = theApp.elementOutlines.Outlines();
+  const std::vector<SOutline> after = Studio().outlines.Outlines();
 
   // No outline lost or doubled by the partial repaint ...
   EXPECT_EQ(LabelCounts(after), LabelCounts(before));
@@ -186,11 +187,11 @@ TEST_F(ElementOutlinesTest, ListCursorAndTextFollowTheList) {
   PressF2();
   theApp.SetView(VIEW_GAME);
   PressKeys("s");  // into the SD card
-  const std::vector<SOutline> first = theApp.elementOutlines.Outlines();
+  const std::vector<SOutline> first = Studio().outlines.Outlines();
   const std::vector<SDL_Rect> barBefore = RectsOf(first, "common/selectbar");
   ASSERT_EQ(barBefore.size(), 1u);
   PressKeys("D");
-  const std::vector<SOutline> second = theApp.elementOutlines.Outlines();
+  const std::vector<SOutline> second = Studio().outlines.Outlines();
   const std::vector<SDL_Rect> barAfter = RectsOf(second, "common/selectbar");
   ASSERT_EQ(barAfter.size(), 1u);
   EXPECT_EQ(barAfter[0].x, barBefore[0].x);
@@ -216,18 +217,18 @@ TEST_F(ElementOutlinesTest, ListCursorAndTextFollowTheList) {
 TEST_F(ElementOutlinesTest, OffRecordsNothing) {
   theApp.SetView(VIEW_MAIN);
   PressKeys("X");
-  EXPECT_FALSE(theApp.elementOutlines.on());
-  EXPECT_TRUE(theApp.elementOutlines.Outlines().empty());
-  EXPECT_TRUE(theApp.elementOutlines.OutlinesOf(theApp.screen).empty());
+  EXPECT_FALSE(Studio().outlines.on());
+  EXPECT_TRUE(Studio().outlines.Outlines().empty());
+  EXPECT_TRUE(Studio().outlines.OutlinesOf(theApp.screen).empty());
 
   PressF2();
-  EXPECT_FALSE(theApp.elementOutlines.Outlines().empty());
+  EXPECT_FALSE(Studio().outlines.Outlines().empty());
   PressF2();
-  EXPECT_FALSE(theApp.elementOutlines.on());
+  EXPECT_FALSE(Studio().outlines.on());
   PressKeys("X");
   theApp.SetView(VIEW_SETTING);
-  EXPECT_TRUE(theApp.elementOutlines.Outlines().empty());
-  EXPECT_TRUE(theApp.elementOutlines.OutlinesOf(theApp.screen).empty());
+  EXPECT_TRUE(Studio().outlines.Outlines().empty());
+  EXPECT_TRUE(Studio().outlines.OutlinesOf(theApp.screen).empty());
 }
 
 TEST_F(ElementOutlinesTest, OutlinesNeverReachTheScreenSurface) {
@@ -238,10 +239,10 @@ TEST_F(ElementOutlinesTest, OutlinesNeverReachTheScreenSurface) {
   EXPECT_EQ(Bytes(theApp.screen), clean);
 
   const SurfacePtr frame = AsScreen(theApp.screen);
-  theApp.elementOutlines.Draw(frame.get());
+  Studio().outlines.Draw(frame.get());
   EXPECT_EQ(Bytes(theApp.screen), clean);
   // Drawing them recorded nothing, also on the frame drawn into.
-  EXPECT_TRUE(theApp.elementOutlines.OutlinesOf(frame.get()).empty());
+  EXPECT_TRUE(Studio().outlines.OutlinesOf(frame.get()).empty());
   // The frame has them: the corners of the first icon in the outline colour.
   const SDL_Rect icon = IconPlaces()[0];
   const Uint16 magenta = Uint16(SDL_MapRGB(frame->format, 255, 0, 255));
@@ -255,12 +256,12 @@ TEST_F(ElementOutlinesTest, AFreedSurfaceLeavesNoLabelBehind) {
   const SurfacePtr target(
       SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 16, 0xF800, 0x07E0, 0x001F, 0));
   SDL_Surface* labelled = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 16, 0xF800, 0x07E0, 0x001F, 0);
-  CElementOutlines::LabelPicture(labelled, "common", "arrow");
-  SDL_BlitSurface(labelled, nullptr, target.get(), nullptr);
-  ASSERT_EQ(theApp.elementOutlines.OutlinesOf(target.get()).size(), 1u);
-  EXPECT_EQ(theApp.elementOutlines.OutlinesOf(target.get())[0].label, "common/arrow");
+  NotePicture(labelled, "common", "arrow");
+  BlitSurface(labelled, nullptr, target.get(), nullptr);
+  ASSERT_EQ(Studio().outlines.OutlinesOf(target.get()).size(), 1u);
+  EXPECT_EQ(Studio().outlines.OutlinesOf(target.get())[0].label, "common/arrow");
   SDL_Surface* const address = labelled;
-  SDL_FreeSurface(labelled);
+  FreeSurface(labelled);
 
   // The allocator hands the same address out again for a surface of the same size, usually at
   // once; the new surface is a picture of no skin item.
@@ -273,11 +274,11 @@ TEST_F(ElementOutlinesTest, AFreedSurfaceLeavesNoLabelBehind) {
   }
   if (again != nullptr) {
     SDL_Rect at = {8, 8, 0, 0};
-    SDL_BlitSurface(again, nullptr, target.get(), &at);
-    const std::vector<SOutline> outlines = theApp.elementOutlines.OutlinesOf(target.get());
+    BlitSurface(again, nullptr, target.get(), &at);
+    const std::vector<SOutline> outlines = Studio().outlines.OutlinesOf(target.get());
     ASSERT_EQ(outlines.size(), 2u);
     EXPECT_EQ(outlines[1].label, CElementOutlines::kPicture);
   }
-  for (SDL_Surface* surface : made) SDL_FreeSurface(surface);
+  for (SDL_Surface* surface : made) FreeSurface(surface);
   if (again == nullptr) GTEST_SKIP() << "the allocator did not reuse the address";
 }

@@ -46,8 +46,8 @@ class OverlayTest : public StudioTest {
 TEST_F(OverlayTest, MessagePanelLiesOverTheWindowOnly) {
   EXPECT_EQ(Differences(Window(), theApp.screen), 0);
   const SurfacePtr drawn = Copy(theApp.screen);
-  theApp.studioOverlay.ShowMessage(MessageOf(3));
-  const SDL_Rect panel = theApp.studioOverlay.MessageRect();
+  Studio().overlay.ShowMessage(MessageOf(3));
+  const SDL_Rect panel = Studio().overlay.MessageRect();
   ASSERT_GT(panel.w, 0);
   EXPECT_GT(Differences(Window(), theApp.screen, panel), panel.w * panel.h / 2);
   EXPECT_EQ(Differences(Window(), theApp.screen), Differences(Window(), theApp.screen, panel));
@@ -59,20 +59,20 @@ TEST_F(OverlayTest, MessagePanelLiesOverTheWindowOnly) {
   EXPECT_EQ(Differences(theApp.screen, drawn.get()), 0);
 
   Press(SDLK_F3);
-  EXPECT_FALSE(theApp.studioOverlay.MessageVisible());
+  EXPECT_FALSE(Studio().overlay.MessageVisible());
   EXPECT_EQ(Differences(Window(), theApp.screen), 0);
 }
 
 TEST_F(OverlayTest, PartialUpdateUnderThePanelKeepsItInTheWindow) {
-  theApp.studioOverlay.ShowMessage(MessageOf(3));
-  const SDL_Rect panel = theApp.studioOverlay.MessageRect();
+  Studio().overlay.ShowMessage(MessageOf(3));
+  const SDL_Rect panel = Studio().overlay.MessageRect();
   const SurfacePtr before = Copy(Window());
   // A screen that clips its drawing and updates a band across the panel.
   SDL_FillRect(theApp.screen, nullptr, 0);
   SDL_Rect clip = {0, 0, 10, 10};
   SDL_SetClipRect(theApp.screen, &clip);
   const int bandTop = panel.y + 2, bandHeight = 20;
-  theApp.studioOverlay.PresentRect(theApp.screen, 0, bandTop, kScreenWidth, bandHeight);
+  Studio().overlay.PresentRect(theApp.screen, 0, bandTop, kScreenWidth, bandHeight);
 
   for (int y = 0; y < kScreenHeight; y += 3) {
     for (int x = 0; x < kScreenWidth; x += 3) {
@@ -115,11 +115,11 @@ TEST_F(OverlayTest, LongMessagesStayInTheLowerHalfAndEndInAMoreLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    theApp.studioOverlay.ShowMessage(c.message);
-    const SDL_Rect panel = theApp.studioOverlay.MessageRect();
+    Studio().overlay.ShowMessage(c.message);
+    const SDL_Rect panel = Studio().overlay.MessageRect();
     EXPECT_GE(panel.y, kScreenHeight / 2 - 12);
     EXPECT_LE(panel.y + panel.h, kScreenHeight);
-    const auto shown = theApp.studioOverlay.ShownLines();
+    const auto shown = Studio().overlay.ShownLines();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), c.message.title);
     if (c.more.empty()) {
@@ -137,24 +137,24 @@ TEST_F(OverlayTest, LongMessagesStayInTheLowerHalfAndEndInAMoreLine) {
 TEST_F(OverlayTest, GoodNewsClosesByItselfOtherMessagesWaitForF3) {
   for (const bool lasting : {false, true}) {
     SCOPED_TRACE(lasting ? "lasting" : "good news");
-    theApp.studioOverlay.ShowMessage(MessageOf(1, lasting));
+    Studio().overlay.ShowMessage(MessageOf(1, lasting));
     CFakeClock::Advance(CStudioOverlay::kGoodNewsMs - 1);
     Run();
-    EXPECT_TRUE(theApp.studioOverlay.MessageVisible());
+    EXPECT_TRUE(Studio().overlay.MessageVisible());
     CFakeClock::Advance(1);
     Run();
-    EXPECT_EQ(theApp.studioOverlay.MessageVisible(), lasting);
+    EXPECT_EQ(Studio().overlay.MessageVisible(), lasting);
     if (!lasting) {
       EXPECT_EQ(Differences(Window(), theApp.screen), 0);
     }
     Press(SDLK_F3);
-    EXPECT_FALSE(theApp.studioOverlay.MessageVisible());
+    EXPECT_FALSE(Studio().overlay.MessageVisible());
   }
 }
 
 TEST_F(OverlayTest, HelpNamesEveryStudioKeyAndEveryKeyOfTheKeyTable) {
   Press(SDLK_F1);
-  ASSERT_TRUE(theApp.studioOverlay.HelpVisible());
+  ASSERT_TRUE(Studio().overlay.HelpVisible());
   EXPECT_GT(Differences(Window(), theApp.screen), kScreenWidth * kScreenHeight / 2);
   const std::vector<std::string> rows = CStudioOverlay::HelpRows();
   std::string all;
@@ -172,7 +172,7 @@ TEST_F(OverlayTest, HelpNamesEveryStudioKeyAndEveryKeyOfTheKeyTable) {
     EXPECT_NE(lower(all).find(name), std::string::npos) << name << " in\n" << all;
   }
   Press(SDLK_F1);
-  EXPECT_FALSE(theApp.studioOverlay.HelpVisible());
+  EXPECT_FALSE(Studio().overlay.HelpVisible());
   EXPECT_EQ(Differences(Window(), theApp.screen), 0);
 }
 
@@ -183,25 +183,25 @@ TEST_F(OverlayTest, LayersLieUnderThePanelsAndCostNothingWhileHidden) {
     int drawn = 0;
   };
   const auto state = std::make_shared<SState>();
-  theApp.studioOverlay.AddLayer(
+  Studio().overlay.AddLayer(
       [state](SDL_Surface* frame) {
         ++state->drawn;
         SDL_Rect square = {0, 140, 40, 80};
         SDL_FillRect(frame, &square, SDL_MapRGB(frame->format, 255, 0, 0));
       },
       [state] { return state->visible; });
-  theApp.studioOverlay.Refresh();
+  Studio().overlay.Refresh();
   EXPECT_EQ(state->drawn, 0);
   EXPECT_EQ(Differences(Window(), theApp.screen), 0);
 
   state->visible = true;
-  theApp.studioOverlay.Refresh();
+  Studio().overlay.Refresh();
   EXPECT_EQ(state->drawn, 1);
   EXPECT_EQ(PixelOf(Window(), 6, 190), 0xF800);
   EXPECT_NE(PixelOf(theApp.screen, 6, 190), 0xF800);
 
-  theApp.studioOverlay.ShowMessage(MessageOf(5));
-  const SDL_Rect panel = theApp.studioOverlay.MessageRect();
+  Studio().overlay.ShowMessage(MessageOf(5));
+  const SDL_Rect panel = Studio().overlay.MessageRect();
   ASSERT_TRUE(Inside(panel, 6, 190));
   EXPECT_NE(PixelOf(Window(), 6, 190), 0xF800);  // the panel's backing, over the layer
   EXPECT_EQ(PixelOf(Window(), 6, 145), 0xF800);  // the layer, above the panel

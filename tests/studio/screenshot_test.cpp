@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "studiotest.h"
 #include "support/apptest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ScreenshotTest : public AppTest {
+class ScreenshotTest : public StudioAppTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    StudioAppTest::SetUp();
     fs::copy(fs::path(TOVI_BUILD_DIR) / "root/image", "root/image", fs::copy_options::recursive);
     theApp.config.skinEffect = 0;
   }

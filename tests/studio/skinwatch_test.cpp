@@ -14,6 +14,7 @@
 #include "canvas.h"
 #include "imagefile.h"
 #include "studio/studio.h"
+#include "studiotest.h"
 #include "support/apptest.h"
 #include "support/probepicture.h"
 #include "toolrun.h"
@@ -42,10 +43,10 @@ std::string PictureBytes(const std::string& extension, uint32_t rgb) {
   return bytes;
 }
 
-class SkinWatchTest : public AppTest {
+class SkinWatchTest : public StudioAppTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    StudioAppTest::SetUp();
     workdir->Write("skin/Live/skin.ini", "[credits]\nauthor=Live\n");
     WriteAll(kBody, PictureBytes("png", kOld));
     theApp.config.skinUse = true;
@@ -53,13 +54,13 @@ class SkinWatchTest : public AppTest {
     theApp.SkinLoad();
   }
   void TearDown() override {
-    theStudio.skinWatch.Stop();
-    AppTest::TearDown();
+    Studio().skinWatch.Stop();
+    StudioAppTest::TearDown();
   }
 
   // Turns the watch on as "--watch" does; the next loop turn arms it.
   static void Watch() {
-    theStudio.skinWatch.Start();
+    Studio().skinWatch.Start();
     Run();
   }
   // Lets `ms` pass, then runs enough turns for a pushed F11 to be handled.
@@ -224,7 +225,7 @@ TEST_F(SkinWatchTest, NothingIsWatchedWithoutTheOption) {
   Run();
   Pass(CSkinWatch::kOpenWriteMs);
   EXPECT_TRUE(spy.Take().empty());
-  EXPECT_FALSE(theStudio.skinWatch.enabled());
+  EXPECT_FALSE(Studio().skinWatch.enabled());
 }
 
 }  // namespace

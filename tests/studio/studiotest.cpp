@@ -6,14 +6,28 @@
 
 namespace fs = std::filesystem;
 
-void StudioTest::SetUp() {
+CStudio* StudioAppTest::current_ = nullptr;
+
+void StudioAppTest::SetUp() {
   AppTest::SetUp();
+  current_ = &studio_;
+  studio_.Attach(theApp);
+}
+
+void StudioAppTest::TearDown() {
+  // SDL shuts down with the studio attached, which frees what the overlay holds then.
+  AppTest::TearDown();
+  studio_.Detach();
+}
+
+void StudioTest::SetUp() {
+  StudioAppTest::SetUp();
   const fs::path built = TOVI_BUILD_DIR;
   fs::copy(built / "root/image", "root/image", fs::copy_options::recursive);
   fs::create_directories("skin");
   fs::copy(built / "skin/Ember", "skin/Ember", fs::copy_options::recursive);
   theApp.config.skinEffect = 0;  // no transition: one switch, one picture
-  theApp.studioOverlay.KeepPresented(true);
+  Studio().overlay.KeepPresented(true);
 }
 
 void StudioTest::UseSkin(const std::string& name) {
@@ -54,6 +68,6 @@ int StudioTest::Differences(SDL_Surface* a, SDL_Surface* b) {
 
 std::string StudioTest::ShownText() {
   std::string text;
-  for (const std::string& line : theApp.studioOverlay.ShownLines()) text += line + "\n";
+  for (const std::string& line : Studio().overlay.ShownLines()) text += line + "\n";
   return text;
 }

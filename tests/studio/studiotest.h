@@ -7,14 +7,28 @@
 
 #include <string>
 
-#include "core/surface.h"
+#include "draw/surface.h"
+#include "studio/studio.h"
 #include "support/apptest.h"
 
 inline bool Inside(const SDL_Rect& rect, int x, int y) {
   return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
 }
 
-class StudioTest : public AppTest {
+// The application with the studio attached to it, as the program's entry attaches it.
+class StudioAppTest : public AppTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The studio of the test that runs.
+  static CStudio& Studio() { return *current_; }
+
+ private:
+  CStudio studio_;
+  static CStudio* current_;
+};
+
+class StudioTest : public StudioAppTest {
  protected:
   void SetUp() override;
 
@@ -29,7 +43,7 @@ class StudioTest : public AppTest {
   static int Differences(SDL_Surface* a, SDL_Surface* b);
   static Uint16 PixelOf(SDL_Surface* surface, int x, int y);
   // The window's content, as the overlay keeps it.
-  static SDL_Surface* Window() { return theApp.studioOverlay.Presented(); }
+  static SDL_Surface* Window() { return Studio().overlay.Presented(); }
   // The message panel's lines joined, for failure output and searching.
   static std::string ShownText();
 };

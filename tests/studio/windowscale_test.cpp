@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
-#include "core/menuapp.h"
 #include "studio/studio.h"
+#include "studiotest.h"
 #include "support/apptest.h"
 
 TEST(WindowScale, OptionValues) {
@@ -49,10 +50,10 @@ TEST(WindowScale, LargestFactorThatFitsComfortably) {
   }
 }
 
-class WindowScaleAppTest : public AppTest {
+class WindowScaleAppTest : public StudioAppTest {
  protected:
   void TearDown() override {
-    AppTest::TearDown();
+    StudioAppTest::TearDown();
     unsetenv("SDL12COMPAT_WINDOW_SCALING");
     unsetenv("SDL12COMPAT_SCALE_METHOD");
   }
@@ -63,7 +64,8 @@ TEST_F(WindowScaleAppTest, OnlyTheWindowGrows) {
   EXPECT_EQ(getenv("SDL12COMPAT_WINDOW_SCALING"), nullptr);  // nothing asked, nothing set
   char program[] = "menushell", option[] = "--scale", value[] = "3";
   char* argv[] = {program, option, value};
-  theStudio.windowScale = ParseOptions(3, argv).windowScale;
+  std::vector<char*> rest;
+  Studio().windowScale = ParseStudioOptions(3, argv, &rest).windowScale;
   KeepOutput([] { theApp.SDL_Initialize(); });
   ASSERT_NE(theApp.screen, nullptr);
   EXPECT_EQ(theApp.screen->w, 320);

@@ -2,7 +2,7 @@
 // CFakeClock: a tick source tests move by hand; waits advance it instead of sleeping.
 #include "support/fakeclock.h"
 
-#include "core/clock.h"
+#include "draw/clock.h"
 
 uint32_t CFakeClock::now_ = 0;
 std::vector<uint32_t> CFakeClock::waits_;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/mainmenuapp.h"
-#include "core/surface.h"
+#include "draw/surface.h"
 #include "glyphbank/glyphbank.h"
 
 namespace {

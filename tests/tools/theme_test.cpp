@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "core/surface.h"
 #include "core/winicon.h"
-#include "manifest.h"
+#include "draw/surface.h"
 #include "platform/inifile.h"
 #include "sampleskin.h"
+#include "skin/manifest.h"
 #include "skin/skincatalog.h"
 #include "toolrun.h"
 

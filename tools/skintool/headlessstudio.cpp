@@ -12,8 +12,8 @@
 #include <new>
 #include <sstream>
 
-#include "core/clock.h"
 #include "core/mainmenuapp.h"
+#include "draw/clock.h"
 #include "skin/skinfiles.h"
 
 namespace fs = std::filesystem;

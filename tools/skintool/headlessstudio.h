@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "core/surface.h"
+#include "draw/surface.h"
 
 class CHeadlessStudio {
  public:

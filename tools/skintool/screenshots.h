@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
 
 class CBrowser;
 

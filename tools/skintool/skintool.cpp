@@ -11,14 +11,14 @@
 
 #include "browse/dirlist.h"
 #include "contactsheet.h"
-#include "core/config.h"
 #include "core/mainmenuapp.h"
 #include "headlessstudio.h"
+#include "platform/config.h"
+#include "pngout.h"
 #include "screenshots.h"
 #include "skin/skincheck.h"
 #include "skin/skinfiles.h"
 #include "skinpacker.h"
-#include "studio/pngout.h"
 #include "studio/screennames.h"
 #include "transitiongrab.h"
 

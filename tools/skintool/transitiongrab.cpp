@@ -6,7 +6,7 @@
 
 #include "core/mainmenuapp.h"
 #include "headlessstudio.h"
-#include "studio/pngout.h"
+#include "pngout.h"
 
 int CTransitionGrab::Run(ViewMode from, ViewMode to, bool reverse, std::string* error) {
   saved_ = 0;

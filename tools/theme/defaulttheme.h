@@ -3,8 +3,8 @@
 #pragma once
 
 #include "canvas.h"
-#include "manifest.h"
 #include "pictogram.h"
+#include "skin/manifest.h"
 #include "style.h"
 #include "textdraw.h"
 

@@ -4,7 +4,6 @@
 #include "imagefile.h"
 
 #include <jpeglib.h>
-#include <png.h>
 
 #include <cstdio>
 #include <map>
@@ -136,39 +135,21 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return WriteFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+SPngPixels PngPixels(const Canvas& c) {
+  SPngPixels image;
+  image.pixels = c.pixels().data();
+  image.width = c.width();
+  image.height = c.height();
+  image.pitch = c.width() * 4;
+  image.channels = 4;
+  return image;
+}
+
 bool WritePng(const std::string& path, const Canvas& c, bool alpha) {
-  File f(std::fopen(path.c_str(), "wb"));
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  const int channels = alpha ? 4 : 3;
-  std::vector<uint8_t> row(static_cast<size_t>(c.width()) * channels);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, f.get());
-  png_set_IHDR(png, info, c.width(), c.height(), 8,
-               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 9);
-  png_write_info(png, info);
-  const std::vector<uint8_t>& px = c.pixels();
-  for (int y = 0; y < c.height(); ++y) {
-    for (int x = 0; x < c.width(); ++x) {
-      const uint8_t* p = &px[(static_cast<size_t>(y) * c.width() + x) * 4];
-      for (int k = 0; k < channels; ++k) row[static_cast<size_t>(x) * channels + k] = p[k];
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f.release()) == 0;
+  SPngSettings settings = kPngSettings;
+  settings.alpha = alpha;
+  std::vector<uint8_t> png;
+  return EncodePng(PngPixels(c), settings, &png) && WriteFile(path, png);
 }
 
 bool WriteJpeg(const std::string& path, const Canvas& c, int quality, bool progressive) {

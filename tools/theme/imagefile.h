@@ -8,8 +8,14 @@
 #include <vector>
 
 #include "canvas.h"
+#include "draw/pngwrite.h"
 
 namespace tovitheme {
+
+// The canvas's RGBA pixels for the program's PNG encoder, and the settings the tools write with:
+// RGB with the alpha dropped, the strongest compression.
+SPngPixels PngPixels(const Canvas& c);
+inline constexpr SPngSettings kPngSettings = {false, 9};
 
 // 8-bit RGB (alpha dropped) or RGBA, no interlacing, no time or text chunks.
 bool WritePng(const std::string& path, const Canvas& c, bool alpha);

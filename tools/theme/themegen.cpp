@@ -13,8 +13,8 @@
 #include "canvas.h"
 #include "defaulttheme.h"
 #include "imagefile.h"
-#include "manifest.h"
 #include "sampleskin.h"
+#include "skin/manifest.h"
 #include "textdraw.h"
 
 using namespace tovitheme;

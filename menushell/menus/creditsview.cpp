@@ -1,18 +1,12 @@
 // TOVI Theme Studio
 // CCreditsView: who made the skin in use, with labels the skin can translate.
-#include "skin/creditsview.h"
+#include "menus/creditsview.h"
 
 #include <string>
 
 #include "core/mainmenuapp.h"
+#include "draw/blit.h"
 #include "platform/inifile.h"
-
-const SCreditsLabel creditsList[] = {
-    {"skin", "title", "SKIN CREDITS"},
-    {"skin", "author", "Author"},
-    {"skin", "modifier", "Modifier"},
-    {nullptr, nullptr, nullptr},
-};
 
 namespace {
 
@@ -39,7 +33,7 @@ void CCreditsView::OnDraw(SDL_Surface* screen) {
   auto print = [&](int x, int y, const std::string& text) {
     theApp.OnPrintMessage(screen, x, y, text.c_str(), red, green, blue);
   };
-  if (body_ != nullptr) SDL_BlitSurface(body_.get(), nullptr, screen, nullptr);
+  if (body_ != nullptr) BlitSurface(body_.get(), nullptr, screen, nullptr);
 
   const std::string& title = Label("skin", "title");
   print(30, 60, title);
@@ -55,7 +49,7 @@ void CCreditsView::OnDraw(SDL_Surface* screen) {
     print(15, y, line);
     y += kLineHeight;
   }
-  theApp.studioOverlay.Present(screen);
+  theApp.Present(screen);
 }
 
 void CCreditsView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }

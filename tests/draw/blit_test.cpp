@@ -1,8 +1,9 @@
 // TOVI Theme Studio
-// The direct per-pixel alpha blit against SDL_BlitSurface itself: every source value, alpha and
-// target value of each channel in whole-surface blits, a table of clipping cases, and the
-// surfaces it must leave to SDL.
-#include "core/alphablit.h"
+// The engine's blit against SDL_BlitSurface itself: the direct per-pixel alpha blend with every
+// source value, alpha and target value of each channel in whole-surface blits, a table of
+// clipping cases and the surfaces it must leave to SDL; the canvas copy into 5-6-5 with every
+// colour; and what the draw observer is told.
+#include "draw/blit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "core/surface.h"
+#include "draw/drawobserver.h"
+#include "draw/surface.h"
 
 namespace {
 
@@ -275,11 +278,165 @@ TEST(AlphaBlitTest, LeavesOtherSurfacesToSdl) {
     EXPECT_FALSE(BlendPixelAlpha(source.get(), nullptr, mine.get(), &myPlace, &result));
     EXPECT_EQ(Difference(mine.get(), target.get()), "");
     EXPECT_EQ(myPlace.y, -2);
-    EXPECT_EQ(AlphaBlit(source.get(), nullptr, mine.get(), &myPlace),
+    EXPECT_EQ(BlitSurface(source.get(), nullptr, mine.get(), &myPlace),
               SDL_BlitSurface(source.get(), nullptr, sdl.get(), &sdlPlace));
     EXPECT_EQ(Difference(mine.get(), sdl.get()), "");
     EXPECT_EQ(0, std::memcmp(&myPlace, &sdlPlace, sizeof(SDL_Rect)));
   }
+}
+
+// Canvas pixel (x, y) of the canvas for red `red`: green x, blue y.
+SurfacePtr EveryGreenAndBlue(int red) {
+  SurfacePtr canvas = Target(Kind::Rgb24, 256, 256);
+  for (int y = 0; y < 256; ++y) {
+    Uint8* row = Row(canvas.get(), y);
+    for (int x = 0; x < 256; ++x) {
+      row[3 * x] = static_cast<Uint8>(red);
+      row[3 * x + 1] = static_cast<Uint8>(x);
+      row[3 * x + 2] = static_cast<Uint8>(y);
+    }
+  }
+  return canvas;
+}
+
+TEST(CanvasCopyTest, CopiesEveryColourInto565AsSdlDoes) {
+  for (int red = 0; red < 256; ++red) {
+    const SurfacePtr canvas = EveryGreenAndBlue(red);
+    SurfacePtr mine = Target(Kind::Rgb565, 256, 256);
+    SurfacePtr sdl = Target(Kind::Rgb565, 256, 256);
+    SDL_Rect myPlace = {0, 0, 5, 5}, sdlPlace = myPlace;
+    int result = -1;
+    ASSERT_TRUE(CopyCanvasTo565(canvas.get(), nullptr, mine.get(), &myPlace, &result));
+    EXPECT_EQ(result, SDL_BlitSurface(canvas.get(), nullptr, sdl.get(), &sdlPlace));
+    EXPECT_EQ(Difference(mine.get(), sdl.get()), "") << "red " << red;
+    EXPECT_EQ(0, std::memcmp(&myPlace, &sdlPlace, sizeof(SDL_Rect)));
+    if (HasFailure()) return;
+  }
+}
+
+// What the canvas copy leaves to SDL: anything but a whole opaque canvas onto a 5-6-5 surface of
+// its size with nothing clipped.
+struct SCopyFallbackCase {
+  const char* name;
+  void (*prepare)(SurfacePtr* canvas, SurfacePtr* target, SDL_Rect** source, SDL_Rect* place);
+};
+
+SDL_Rect partOfSource = {1, 2, 4, 3};
+
+const SCopyFallbackCase copyFallbackList[] = {
+    {"a source rectangle",
+     [](SurfacePtr*, SurfacePtr*, SDL_Rect** source, SDL_Rect*) { *source = &partOfSource; }},
+    {"a place away from the corner",
+     [](SurfacePtr*, SurfacePtr*, SDL_Rect**, SDL_Rect* place) { place->x = 2; }},
+    {"a clip rectangle",
+     [](SurfacePtr*, SurfacePtr* target, SDL_Rect**, SDL_Rect*) {
+       SDL_Rect clip = {1, 1, 5, 5};
+       SDL_SetClipRect(target->get(), &clip);
+     }},
+    {"a colour key", [](SurfacePtr* canvas, SurfacePtr*, SDL_Rect**,
+                        SDL_Rect*) { SDL_SetColorKey(canvas->get(), SDL_SRCCOLORKEY, 0x000000); }},
+    {"a larger target",
+     [](SurfacePtr*, SurfacePtr* target, SDL_Rect**, SDL_Rect*) {
+       *target = Target(Kind::Rgb565, 13, 9);
+       Noise(target->get(), 9);
+     }},
+    {"a canvas target", [](SurfacePtr*, SurfacePtr* target, SDL_Rect**,
+                           SDL_Rect*) { *target = Target(Kind::Rgb24, 11, 7); }},
+};
+
+TEST(CanvasCopyTest, LeavesOtherBlitsToSdl) {
+  for (const SCopyFallbackCase& test : copyFallbackList) {
+    SCOPED_TRACE(test.name);
+    SurfacePtr canvas = Target(Kind::Rgb24, 11, 7);
+    Noise(canvas.get(), 3);
+    SurfacePtr target = Target(Kind::Rgb565, 11, 7);
+    Noise(target.get(), 5);
+    SDL_Rect* source = nullptr;
+    SDL_Rect place = {0, 0, 0, 0};
+    test.prepare(&canvas, &target, &source, &place);
+    SurfacePtr mine = Copy(target.get());
+    SurfacePtr sdl = Copy(target.get());
+    SDL_Rect myPlace = place, sdlPlace = place;
+    int result = -1;
+    EXPECT_FALSE(CopyCanvasTo565(canvas.get(), source, mine.get(), &myPlace, &result));
+    EXPECT_EQ(Difference(mine.get(), target.get()), "");
+    EXPECT_EQ(BlitSurface(canvas.get(), source, mine.get(), &myPlace),
+              SDL_BlitSurface(canvas.get(), source, sdl.get(), &sdlPlace));
+    EXPECT_EQ(Difference(mine.get(), sdl.get()), "");
+    EXPECT_EQ(0, std::memcmp(&myPlace, &sdlPlace, sizeof(SDL_Rect)));
+  }
+}
+
+// Keeps what it is told, as text.
+class CRecorder : public CDrawObserver {
+ public:
+  void OnPicture(SDL_Surface*, const char* label) override { Add("picture " + std::string(label)); }
+  void OnText(SDL_Surface*, int x, int y, int w, int h) override {
+    Add("text " + Rect(x, y, w, h));
+  }
+  void OnBlit(SDL_Surface*, SDL_Surface*, int dx, int dy, const SDL_Rect& painted) override {
+    Add("blit " + std::to_string(dx) + "," + std::to_string(dy) + " " +
+        Rect(painted.x, painted.y, painted.w, painted.h));
+  }
+  void OnFill(SDL_Surface*, const SDL_Rect& painted) override {
+    Add("fill " + Rect(painted.x, painted.y, painted.w, painted.h));
+  }
+  void OnFree(SDL_Surface*) override { Add("free"); }
+
+  std::vector<std::string> told;
+
+ private:
+  static std::string Rect(int x, int y, int w, int h) {
+    return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+           std::to_string(h);
+  }
+  void Add(const std::string& line) { told.push_back(line); }
+};
+
+TEST(DrawObserverTest, ToldWhatTheEntryPointsPaintedAfterClipping) {
+  CRecorder recorder;
+  CDrawObserver::Set(&recorder);
+  SurfacePtr target = Target(Kind::Rgb565, 20, 10);
+  SurfacePtr picture = Decoded(8, 8);
+  Noise(picture.get(), 1);
+  // Past the right edge, from a part of the picture: what SDL painted is what is told.
+  SDL_Rect part = {2, 1, 6, 7}, at = {17, 4, 0, 0};
+  EXPECT_EQ(BlitSurface(picture.get(), &part, target.get(), &at), 0);
+  SDL_Rect fill = {-3, 8, 10, 10};
+  EXPECT_EQ(FillRect(target.get(), &fill, 0), 0);
+  NotePicture(picture.get(), "common", "arrow");
+  NoteText(target.get(), 1, 2, 3, 4);
+  {
+    // A quiet scope tells nothing, except that a surface is freed.
+    const CDrawObserver::CQuiet quiet;
+    EXPECT_FALSE(CDrawObserver::Watching());
+    BlitSurface(picture.get(), nullptr, target.get(), nullptr);
+    FillRect(target.get(), nullptr, 0);
+    FreeSurface(Decoded(2, 2).release());
+  }
+  // A fill that paints nothing, and a blit outside the target, tell nothing.
+  SDL_Rect outside = {40, 40, 5, 5};
+  FillRect(target.get(), &outside, 0);
+  BlitSurface(picture.get(), nullptr, target.get(), &outside);
+  CDrawObserver::Unset(&recorder);
+  EXPECT_FALSE(CDrawObserver::Watching());
+  FillRect(target.get(), nullptr, 0);
+  const std::vector<std::string> expected = {
+      "blit 15,3 17,4 3x6", "fill 0,8 7x2", "picture common/arrow", "text 1,2 3x4", "free",
+  };
+  EXPECT_EQ(recorder.told, expected);
+}
+
+TEST(DrawObserverTest, UnsetLeavesAnotherObserverInPlace) {
+  CRecorder first, second;
+  CDrawObserver::Set(&first);
+  CDrawObserver::Set(&second);
+  CDrawObserver::Unset(&first);  // no longer the one set: changes nothing
+  SurfacePtr target = Target(Kind::Rgb565, 4, 4);
+  FillRect(target.get(), nullptr, 0);
+  CDrawObserver::Unset(&second);
+  EXPECT_TRUE(first.told.empty());
+  EXPECT_EQ(second.told, std::vector<std::string>{"fill 0,0 4x4"});
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // TOVI Theme Studio
-// AlphaBlit: per-pixel alpha blits onto the screen and the canvases without SDL's generic blitter.
-#include "core/alphablit.h"
+// The engine's drawing entry points: blits, fills and frees, with the quick paths SDL lacks.
+#include "draw/blit.h"
 
 #include <algorithm>
 
-#include "core/surface.h"
-#include "studio/elementoutlines.h"
+#include "draw/drawobserver.h"
+#include "draw/surface.h"
 
 namespace {
 
@@ -155,13 +155,77 @@ bool BlendPixelAlpha(SDL_Surface* source, SDL_Rect* sourceRect, SDL_Surface* tar
   return true;
 }
 
-int AlphaBlit(SDL_Surface* source, SDL_Rect* sourceRect, SDL_Surface* target,
-              SDL_Rect* targetRect) {
-  // The element outlines see blits through SDL's; while they record, the blit is left to it.
+bool CopyCanvasTo565(SDL_Surface* source, SDL_Rect* sourceRect, SDL_Surface* target,
+                     SDL_Rect* targetRect, int* result) {
+  if (source == nullptr || target == nullptr || sourceRect != nullptr ||
+      (targetRect != nullptr && (targetRect->x != 0 || targetRect->y != 0))) {
+    return false;
+  }
+  if (!HasRgbMasks(source->format, false) || !IsRgb565(target->format) || source->w != target->w ||
+      source->h != target->h || (source->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) != 0 ||
+      SDL_MUSTLOCK(source) || SDL_MUSTLOCK(target) || SDL_BYTEORDER != SDL_LIL_ENDIAN) {
+    return false;
+  }
+  const SDL_Rect& clip = target->clip_rect;
+  if (clip.x != 0 || clip.y != 0 || clip.w != target->w || clip.h != target->h) return false;
+  for (int y = 0; y < source->h; ++y) {
+    const auto* in = static_cast<const Uint8*>(source->pixels) + y * source->pitch;
+    auto* out = reinterpret_cast<Uint16*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+    for (int x = 0; x < source->w; ++x) {
+      out[x] = static_cast<Uint16>((in[3 * x] & 0xF8) << 8 | (in[3 * x + 1] & 0xFC) << 3 |
+                                   in[3 * x + 2] >> 3);
+    }
+  }
+  if (targetRect != nullptr) {
+    targetRect->w = static_cast<Uint16>(source->w);
+    targetRect->h = static_cast<Uint16>(source->h);
+  }
+  *result = 0;
+  return true;
+}
+
+int BlitSurface(SDL_Surface* source, SDL_Rect* sourceRect, SDL_Surface* target,
+                SDL_Rect* targetRect) {
+  // The place the blit finally painted comes back in the target rectangle; the observer needs it
+  // also where the caller passed none (the corner (0, 0)).
+  SDL_Rect place = targetRect != nullptr ? *targetRect : SDL_Rect{0, 0, 0, 0};
   int result = 0;
-  if (CElementOutlines::Recording() ||
-      !BlendPixelAlpha(source, sourceRect, target, targetRect, &result)) {
-    return SDL_BlitSurface(source, sourceRect, target, targetRect);
+  if (!BlendPixelAlpha(source, sourceRect, target, &place, &result) &&
+      !CopyCanvasTo565(source, sourceRect, target, &place, &result)) {
+    result = SDL_BlitSurface(source, sourceRect, target, &place);
+  }
+  if (result == 0 && CDrawObserver::Watching()) {
+    const int dx =
+        (targetRect != nullptr ? targetRect->x : 0) - (sourceRect != nullptr ? sourceRect->x : 0);
+    const int dy =
+        (targetRect != nullptr ? targetRect->y : 0) - (sourceRect != nullptr ? sourceRect->y : 0);
+    NoteBlit(source, target, dx, dy, place);
+  }
+  if (targetRect != nullptr) *targetRect = place;
+  return result;
+}
+
+int FillRect(SDL_Surface* target, SDL_Rect* rect, Uint32 colour) {
+  const int result = SDL_FillRect(target, rect, colour);
+  if (result == 0 && target != nullptr && CDrawObserver::Watching()) {
+    // What SDL painted: the rectangle (all of the surface for none) cut to the clip rectangle.
+    const SDL_Rect area = rect != nullptr ? *rect
+                                          : SDL_Rect{0, 0, static_cast<Uint16>(target->w),
+                                                     static_cast<Uint16>(target->h)};
+    const SDL_Rect& clip = target->clip_rect;
+    const int left = std::max<int>(area.x, clip.x), top = std::max<int>(area.y, clip.y);
+    const int right = std::min(area.x + area.w, clip.x + clip.w);
+    const int bottom = std::min(area.y + area.h, clip.y + clip.h);
+    if (right > left && bottom > top) {
+      NoteFill(target, {static_cast<Sint16>(left), static_cast<Sint16>(top),
+                        static_cast<Uint16>(right - left), static_cast<Uint16>(bottom - top)});
+    }
   }
   return result;
+}
+
+void FreeSurface(SDL_Surface* surface) {
+  // A surface still referenced elsewhere is not freed by this call.
+  if (surface != nullptr && surface->refcount <= 1) NoteFree(surface);
+  SDL_FreeSurface(surface);
 }

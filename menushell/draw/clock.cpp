@@ -1,6 +1,6 @@
 // TOVI Theme Studio
 // CClock: SDL's tick counter and delay behind a seam.
-#include "core/clock.h"
+#include "draw/clock.h"
 
 #include <SDL.h>
 

@@ -1,33 +1,9 @@
 // TOVI Theme Studio
 // CMainMenuApp: the skin operations every screen calls, handed to the skin engine.
 #include "core/mainmenuapp.h"
-#include "core/surface.h"
+#include "draw/blit.h"
+#include "draw/surface.h"
 #include "skin/skinexport.h"
-
-namespace {
-
-// An opaque picture with the bytes red, green, blue (the full-screen canvases) into a 5-6-5
-// surface of the same size (the screen's format): each channel cut to its bits, as SDL's blit
-// between these formats does, in one pass without its per-pixel unpacking. False for any other
-// pair, which SDL's blit then converts.
-bool ConvertCanvasTo565(const SDL_Surface* picture, SDL_Surface* target) {
-  if (!HasRgbMasks(picture->format, false) || !IsRgb565(target->format) ||
-      picture->w != target->w || picture->h != target->h || SDL_MUSTLOCK(picture) ||
-      SDL_MUSTLOCK(target)) {
-    return false;
-  }
-  for (int y = 0; y < picture->h; ++y) {
-    const auto* in = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
-    auto* out = reinterpret_cast<Uint16*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
-    for (int x = 0; x < picture->w; ++x) {
-      out[x] = static_cast<Uint16>((in[3 * x] & 0xF8) << 8 | (in[3 * x + 1] & 0xFC) << 3 |
-                                   in[3 * x + 2] >> 3);
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 void CMainMenuApp::SkinLoad() { skin.Load(); }
 
@@ -66,13 +42,7 @@ SurfacePtr CMainMenuApp::InScreenFormat(SurfacePtr picture) {
                                             target->BitsPerPixel, target->Rmask, target->Gmask,
                                             target->Bmask, 0));
   if (converted == nullptr) return picture;
-  if (ConvertCanvasTo565(picture.get(), converted.get())) {
-    // What the blit would have carried along for the outline view.
-    const SDL_Rect whole = {0, 0, static_cast<Uint16>(picture->w), static_cast<Uint16>(picture->h)};
-    CElementOutlines::NoteBlit(picture.get(), converted.get(), 0, 0, whole);
-  } else if (SDL_BlitSurface(picture.get(), nullptr, converted.get(), nullptr) != 0) {
-    return picture;
-  }
+  if (BlitSurface(picture.get(), nullptr, converted.get(), nullptr) != 0) return picture;
   return converted;
 }
 
@@ -90,6 +60,6 @@ SKIN_ITEM& CMainMenuApp::SkinItem(const char* category, const char* name) {
 void CMainMenuApp::ShowCentred(SDL_Surface* picture) {
   SDL_Rect at = {static_cast<Sint16>(FloorHalf(kScreenWidth - picture->w)),
                  static_cast<Sint16>(FloorHalf(kScreenHeight - picture->h)), 0, 0};
-  SDL_BlitSurface(picture, nullptr, screen, &at);
-  studioOverlay.Present(screen);
+  BlitSurface(picture, nullptr, screen, &at);
+  Present(screen);
 }

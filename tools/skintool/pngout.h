@@ -1,6 +1,6 @@
 // TOVI Theme Studio
-// Screens as PNG files: a surface of the studio turned into the theme generator's canvas and
-// written with its PNG writer, through a temporary file synced and then put in place.
+// Screens as PNG files: a surface turned into the theme generator's canvas, and canvases written
+// whole or not at all with the program's PNG encoder.
 #pragma once
 
 #include <SDL.h>

@@ -49,3 +49,10 @@ struct SConfig {
   uint8_t skinEffect = EFFECT_OVERLAP;
   std::string charset = "UHC//IGNORE";
 };
+
+// A character set as the screen names it and as [main] charset stores it; ended by nulls.
+struct SCharset {
+  const char* label;
+  const char* name;  // iconv name
+};
+extern const SCharset charsetList[];

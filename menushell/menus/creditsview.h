@@ -5,17 +5,11 @@
 #include <map>
 #include <string>
 
-#include "core/surface.h"
 #include "core/view.h"
+#include "draw/surface.h"
+#include "skin/skinkeys.h"
 
 // A label of the credits screen that credits.ini may translate: key `key` of `section`.
-struct SCreditsLabel {
-  const char* section;
-  const char* key;
-  const char* label;  // the English default
-};
-// Every translatable label, ended by a row of nulls.
-extern const SCreditsLabel creditsList[];
 
 class CCreditsView : public CView {
  public:

@@ -1,0 +1,32 @@
+// TOVI Theme Studio
+// SShellHooks: the few places where a designer's tool laid over the shell is called, and nothing
+// else of it; the shell runs the same without any.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+
+struct SExportResult;
+
+struct SShellHooks {
+  // Every frame on its way to the window, where the screens present it: the whole `surface`, or
+  // the rectangle (x, y, w, h) of it as SDL_UpdateRect takes it (all four 0 for the whole). The
+  // hook then updates the window itself. Without it the shell calls SDL_UpdateRect.
+  std::function<void(SDL_Surface* surface, int x, int y, int w, int h)> present;
+  // A key pressed, before the console's key table sees it; true when the hook took the key, which
+  // then goes no further.
+  std::function<bool(SDLKey key)> key;
+  // At the start and the end of each turn of the event loop.
+  std::function<void()> turnStarts;
+  std::function<void()> turnEnds;
+  // While the window opens: before SDL starts, and before the video mode is set; and before SDL
+  // shuts down, when the hook frees whatever surfaces it holds.
+  std::function<void()> beforeSdlStarts;
+  std::function<void()> beforeVideoMode;
+  std::function<void()> beforeSdlQuits;
+  // The designer's skin keys (F11, F8): before the skin is read again, and once the screen shows
+  // it again (after an export, `exported` says what it did; null for F11).
+  std::function<void()> skinKeyStarts;
+  std::function<void(const SExportResult* exported)> skinKeyEnds;
+};
