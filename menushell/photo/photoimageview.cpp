@@ -24,7 +24,32 @@ constexpr int kInfoWidth = 224;
 constexpr int kModeCentre = 285;  // the mode label is centred in the 36 pixels from x 267
 constexpr int kModeWidth = 36;
 
-bool Comic(int mode) { return mode == PHOTO_COMIC_LEFT || mode == PHOTO_COMIC_RIGHT; }
+// The photo menu's buttons, left to right.
+enum PhotoMenuItem : int {
+  ITEM_ZOOM_IN = 0,
+  ITEM_ACTUAL = 1,
+  ITEM_ZOOM_OUT = 2,
+  ITEM_ROTATE_FORWARD = 3,
+  ITEM_ROTATE_BACK = 4,
+  ITEM_COMIC_LEFT = 5,
+  ITEM_COMIC_RIGHT = 6,
+  ITEM_FIT = 7,
+};
+
+// What each button asks of the engine, in the order of the buttons. In comic modes the zoom
+// buttons set the comic width and the full page, and the rotations cannot be chosen.
+struct SPhotoMenuAction {
+  int type;  // a PhotoSetting
+  int value;
+};
+static const SPhotoMenuAction photoMenuList[kButtons] = {
+    {PHOTO_SET_ZOOM, ZOOM_IN},           {PHOTO_SET_ZOOM, ZOOM_ACTUAL},
+    {PHOTO_SET_ZOOM, ZOOM_OUT},          {PHOTO_SET_ROTATE, ROTATE_FORWARD},
+    {PHOTO_SET_ROTATE, ROTATE_BACK},     {PHOTO_SET_VIEW, PHOTO_COMIC_LEFT},
+    {PHOTO_SET_VIEW, PHOTO_COMIC_RIGHT}, {PHOTO_SET_VIEW, PHOTO_FIT},
+};
+
+bool Rotation(int item) { return item == ITEM_ROTATE_FORWARD || item == ITEM_ROTATE_BACK; }
 
 // Draws `text` (bytes of `charset`; null: the configured one) cut to `width`.
 void DrawLine(SDL_Surface* screen, int x, int width, const std::string& text, const char* charset,
@@ -43,7 +68,7 @@ void CPhotoImageView::Initialize(bool refresh) {
   if (refresh) return;
   menuOpen = false;
   theApp.AddTimer(kTimerMs);
-  theApp.photoViewer.setSetting(4, -1);
+  theApp.photoViewer.setSetting(PHOTO_SET_SCROLL, SCROLL_STOP);
 }
 
 void CPhotoImageView::Exitialize(bool refresh) {
@@ -70,12 +95,12 @@ void CPhotoImageView::DrawMenu(SDL_Surface* screen) {
   const int mode = viewer.viewMode;
   if (menuImage != nullptr) BlitSurface(menuImage.get(), nullptr, screen, nullptr);
   // The rotations cannot be chosen in comic modes: moving right from item 2 reaches item 5.
-  if (Comic(mode) && (menuItem == 3 || menuItem == 4)) menuItem = 5;
+  if (IsComicMode(mode) && Rotation(menuItem)) menuItem = ITEM_COMIC_LEFT;
   bool highlighted[kButtons] = {};
   highlighted[menuItem] = true;
-  if (mode == PHOTO_COMIC_LEFT) highlighted[5] = true;
-  if (mode == PHOTO_COMIC_RIGHT) highlighted[6] = true;
-  if (mode == PHOTO_FIT) highlighted[7] = true;
+  if (mode == PHOTO_COMIC_LEFT) highlighted[ITEM_COMIC_LEFT] = true;
+  if (mode == PHOTO_COMIC_RIGHT) highlighted[ITEM_COMIC_RIGHT] = true;
+  if (mode == PHOTO_FIT) highlighted[ITEM_FIT] = true;
   if (buttonImage != nullptr) {
     for (int i = 0; i < kButtons; ++i) {
       SDL_Rect cell = {static_cast<Sint16>(kButtonSize * i),
@@ -87,12 +112,13 @@ void CPhotoImageView::DrawMenu(SDL_Surface* screen) {
   }
   int colour[3];
   theApp.FontColor("photo", "text", &colour[0], &colour[1], &colour[2]);
-  DrawLine(screen, kInfoX, kInfoWidth, viewer.getInfo(showStatus ? 1 : 0), nullptr, colour);
+  DrawLine(screen, kInfoX, kInfoWidth,
+           viewer.getInfo(showStatus ? PHOTO_INFO_STATUS : PHOTO_INFO_NAME), nullptr, colour);
   char label[16];
   if (mode == PHOTO_FIT) {
     std::snprintf(label, sizeof(label), "Fit");
   } else if (mode == PHOTO_ZOOM) {
-    std::snprintf(label, sizeof(label), "%d%%", viewer.getSetting(1));
+    std::snprintf(label, sizeof(label), "%d%%", viewer.getSetting(PHOTO_GET_ZOOM));
   } else {
     std::snprintf(label, sizeof(label), "Comic");
   }
@@ -103,7 +129,9 @@ void CPhotoImageView::DrawMenu(SDL_Surface* screen) {
 void CPhotoImageView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
 
 void CPhotoImageView::OnJoystickUp(SDL_Surface*, uint8_t button) {
-  if (!menuOpen && button <= BTN_UPRIGHT) theApp.photoViewer.setSetting(4, button + 10);
+  if (!menuOpen && button <= BTN_UPRIGHT) {
+    theApp.photoViewer.setSetting(PHOTO_SET_SCROLL, SCROLL_RELEASED + button);
+  }
 }
 
 void CPhotoImageView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
@@ -121,7 +149,7 @@ void CPhotoImageView::Leave(ViewMode id) {
 
 void CPhotoImageView::PressClosed(SDL_Surface* screen, uint8_t button) {
   CPhotoViewer& viewer = theApp.photoViewer;
-  const bool comic = Comic(viewer.viewMode);
+  const bool comic = IsComicMode(viewer.viewMode);
   bool redraw = true;
   switch (button) {
     case BTN_MENU:
@@ -131,7 +159,7 @@ void CPhotoImageView::PressClosed(SDL_Surface* screen, uint8_t button) {
       Leave(VIEW_PHOTO);
       return;
     case BTN_MARK:
-      viewer.setSetting(1, 7);
+      viewer.setSetting(PHOTO_SET_ZOOM, ZOOM_TOGGLE);
       break;
     case BTN_L:
       redraw = viewer.PrevImage(false);
@@ -144,29 +172,29 @@ void CPhotoImageView::PressClosed(SDL_Surface* screen, uint8_t button) {
       if (comic) {
         redraw = viewer.PrevImage(true);
       } else {
-        viewer.setSetting(3, 3);
+        viewer.setSetting(PHOTO_SET_ROTATE, ROTATE_FORWARD);
       }
       break;
     case BTN_B:
       if (comic) {
         redraw = viewer.NextImage(true);
       } else {
-        viewer.setSetting(3, 4);
+        viewer.setSetting(PHOTO_SET_ROTATE, ROTATE_BACK);
       }
       break;
     case BTN_OPTION:
-      viewer.setSetting(4, -1);
+      viewer.setSetting(PHOTO_SET_SCROLL, SCROLL_STOP);
       menuOpen = true;
       break;
     case BTN_VOLUP:
-      viewer.setSetting(1, 0);
+      viewer.setSetting(PHOTO_SET_ZOOM, ZOOM_IN);
       break;
     case BTN_VOLDOWN:
-      viewer.setSetting(1, 2);
+      viewer.setSetting(PHOTO_SET_ZOOM, ZOOM_OUT);
       break;
     default:
       // The stick: the timer moves the view while a direction is held.
-      if (button <= BTN_UPRIGHT) viewer.setSetting(4, button);
+      if (button <= BTN_UPRIGHT) viewer.setSetting(PHOTO_SET_SCROLL, button);
       return;
   }
   if (redraw) OnDraw(screen);
@@ -177,8 +205,8 @@ void CPhotoImageView::PressOpen(SDL_Surface* screen, uint8_t button) {
   bool redraw = true;
   switch (button) {
     case BTN_LEFT:
-      menuItem = (menuItem + 7) % kButtons;
-      if (Comic(viewer.viewMode) && (menuItem == 3 || menuItem == 4)) menuItem = 2;
+      menuItem = (menuItem + kButtons - 1) % kButtons;
+      if (IsComicMode(viewer.viewMode) && Rotation(menuItem)) menuItem = ITEM_ZOOM_OUT;
       break;
     case BTN_RIGHT:
       menuItem = (menuItem + 1) % kButtons;
@@ -213,31 +241,9 @@ void CPhotoImageView::PressOpen(SDL_Surface* screen, uint8_t button) {
 
 void CPhotoImageView::Execute() {
   CPhotoViewer& viewer = theApp.photoViewer;
-  const bool comic = Comic(viewer.viewMode);
-  switch (menuItem) {
-    case 0:
-      viewer.setSetting(1, 0);
-      break;
-    case 1:
-      viewer.setSetting(1, 1);
-      break;
-    case 2:
-      viewer.setSetting(1, 2);
-      break;
-    case 3:
-      if (!comic) viewer.setSetting(3, 3);
-      break;
-    case 4:
-      if (!comic) viewer.setSetting(3, 4);
-      break;
-    case 5:
-      viewer.setSetting(2, PHOTO_COMIC_LEFT);
-      break;
-    case 6:
-      viewer.setSetting(2, PHOTO_COMIC_RIGHT);
-      break;
-    default:
-      viewer.setSetting(2, PHOTO_FIT);
-      break;
-  }
+  // An item outside the menu acts as its last button.
+  const bool valid = menuItem >= 0 && menuItem < kButtons;
+  const SPhotoMenuAction& action = photoMenuList[valid ? menuItem : ITEM_FIT];
+  if (action.type == PHOTO_SET_ROTATE && IsComicMode(viewer.viewMode)) return;
+  viewer.setSetting(action.type, action.value);
 }

@@ -23,7 +23,7 @@ void CPhotoView::Initialize(bool refresh) {
   CPhotoViewer& viewer = theApp.photoViewer;
   // The engine reads the listing only while its loader works, and it is idle here.
   if (viewer.listing != &browser.listing) viewer.listing = &browser.listing;
-  const std::string shown = viewer.getInfo(0);
+  const std::string shown = viewer.getInfo(PHOTO_INFO_NAME);
   browser.Initialize(false);
   if (browser.view.level == 0) return;
   // Back from the display: the picture last viewed is selected.

@@ -11,30 +11,26 @@
 #include <new>
 #include <thread>
 
+#include "core/view.h"
 #include "photo/surface16.h"
 #include "platform/inifile.h"
 #include "skin/picturefile.h"
 
 namespace {
 
-constexpr int kComicMinWidth = 320;
-constexpr int kComicMinHeight = 240;
+// A picture smaller than the screen is no comic page.
+constexpr int kComicMinWidth = kScreenWidth;
+constexpr int kComicMinHeight = kScreenHeight;
 constexpr int kComicScroll = 140;
 constexpr int kComicSnap = 420;    // a scroll that would leave less than this goes to the bottom
 constexpr int kComicTopSnap = 39;  // scrolling up to this or less goes to the top
 constexpr int kComicWidthStep = 10;
-constexpr int kSmallestComicWidth = 600;
-constexpr int kLargestComicWidth = 800;
+constexpr int kComicTickRows = 10;     // the reduced view's scroll per timer tick
+constexpr int kComicSideSlowdown = 3;  // sideways the reduced view moves at a third of the velocity
 const char kMarkFile[] = "tovimark.ini";
 const char kMarkSection[] = "photo";
 
 void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
-
-// Scroll velocity (x, y) of each combined direction code 0..15.
-const int velocityList[16][2] = {
-    {0, -10}, {-7, -7}, {-10, 0}, {-7, 7}, {0, 10}, {7, 7}, {10, 0}, {7, -7},
-    {-4, -9}, {-9, -4}, {-9, 4},  {-4, 9}, {4, 9},  {9, 4}, {9, -4}, {4, -9},
-};
 
 }  // namespace
 
@@ -90,17 +86,17 @@ void CPhotoViewer::LoaderPass() {
   if (quit_) return;
   const int mode = viewMode;
   if (mode == PHOTO_FIT && currentIndex >= 0) {
-    if (fullRequest && loadedKind != 1) {
+    if (fullRequest && loadedKind != LOADED_FULL) {
       // The zoom goes back to automatic when zoom mode is next entered from the fit view, so the
       // loader leaves it alone: the event loop may be setting it right now.
       LoadFullImage();
-      if (loadedKind == 1) std::printf("Scale Image End...\n");
+      if (loadedKind == LOADED_FULL) std::printf("Scale Image End...\n");
       fullRequest = false;
     }
     const int slot = currentFitSlot;
     if (prefetchNext) Prefetch(false, (slot + 1) % 3, currentIndex + 1, 1, prefetchNext, "Image");
     if (prefetchPrev) Prefetch(false, (slot + 2) % 3, currentIndex - 1, -1, prefetchPrev, "Image");
-  } else if ((mode == PHOTO_COMIC_LEFT || mode == PHOTO_COMIC_RIGHT) && loadedKind == 2) {
+  } else if (IsComicMode(mode) && loadedKind == LOADED_COMIC) {
     const int slot = currentComicSlot;
     const int index = comicSlots[slot].index;
     if (index < 0) return;
@@ -202,7 +198,7 @@ bool CPhotoViewer::LoadFitImage(const std::string& path, int type, int slot) {
 
 bool CPhotoViewer::LoadFullImage(const std::string& path, int type) {
   std::lock_guard<std::mutex> lock(loaderLock);
-  if (loadedKind == 1) return true;
+  if (loadedKind == LOADED_FULL) return true;
   fullWidth = fullHeight = 0;
   bool loaded = false;
   if (type == TYPE_JPG) loaded = jpegLoad.FullLoad(path.c_str());
@@ -216,14 +212,14 @@ bool CPhotoViewer::LoadFullImage(const std::string& path, int type) {
       loaded = fullRequest;
     }
   }
-  loadedKind = loaded && fullRequest ? 1 : 0;
-  return loadedKind == 1;
+  loadedKind = loaded && fullRequest ? LOADED_FULL : LOADED_NOTHING;
+  return loadedKind == LOADED_FULL;
 }
 
 bool CPhotoViewer::LoadComicImage(const std::string& path, int type, int slot) {
   std::lock_guard<std::mutex> lock(loaderLock);
   // The page is written over the full-resolution copy, if the buffer held one.
-  if (loadedKind == 1) loadedKind = 0;
+  if (loadedKind == LOADED_FULL) loadedKind = LOADED_NOTHING;
   bool loaded = false;
   if (type == TYPE_JPG) loaded = jpegLoad.ComicLoad(path.c_str(), slot);
   if (type == TYPE_PEF) loaded = rawLoad.ComicLoad(path.c_str(), slot);
@@ -237,7 +233,7 @@ bool CPhotoViewer::LoadComicImage(const std::string& path, int type, int slot) {
     }
   }
   if (!loaded) return false;
-  loadedKind = 2;
+  loadedKind = LOADED_COMIC;
   ComicResampling(slot);
   comicSlots[slot].path = path;
   return true;
@@ -259,7 +255,7 @@ bool CPhotoViewer::LoadFullImage() {
 
 bool CPhotoViewer::LoadComicImage(int index, int slot) {
   if (listing == nullptr || index < 0 || index >= listing->count) return false;
-  if (loadedKind == 2 && comicSlots[slot].index == index) return true;
+  if (loadedKind == LOADED_COMIC && comicSlots[slot].index == index) return true;
   if (!LoadComicImage(EntryPath(index), EntryType(index), slot)) return false;
   comicSlots[slot].index = index;
   return true;
@@ -279,7 +275,7 @@ bool CPhotoViewer::LoadImage(int index) {
     currentFitSlot = 0;
     LoadFitImage(index, 0);
     if (fitSlots[0].index != index) return false;
-    loadedKind = 0;
+    loadedKind = LOADED_NOTHING;
   } else {
     for (SComicSlot& slot : comicSlots) slot.index = kWanted;
     currentIndex = index;
@@ -293,37 +289,19 @@ bool CPhotoViewer::LoadImage(int index) {
   return true;
 }
 
-bool CPhotoViewer::NextImage(bool force) {
-  if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) return PageComic(true, force);
-  prefetchPrev = false;
-  const int target = (currentFitSlot + 1) % 3;
-  fullRequest = false;
-  WaitIdle();
-  FillPassedOver(false, target, 1);
-  if (fitSlots[target].index == -1) {
-    KeepNeighbours();
-    return false;
-  }
-  currentFitSlot = target;
-  currentIndex = fitSlots[target].index.load();
-  viewMode = PHOTO_FIT;
-  rotation = 0;
-  fitSlots[(target + 1) % 3].index = kWanted;
-  loadedKind = 0;
-  prefetchPrev = prefetchNext = fullRequest = true;
-  Wake();
-  return true;
-}
+bool CPhotoViewer::NextImage(bool force) { return PageImage(true, force); }
 
-bool CPhotoViewer::PrevImage(bool force) {
-  if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) {
-    return PageComic(false, force);
-  }
-  prefetchNext = false;
-  const int target = (currentFitSlot + 2) % 3;
+bool CPhotoViewer::PrevImage(bool force) { return PageImage(false, force); }
+
+bool CPhotoViewer::PageImage(bool forward, bool force) {
+  if (IsComicMode(viewMode)) return PageComic(forward, force);
+  // The three slots are a ring: one step on is the next photo, two steps the previous one.
+  const int ahead = forward ? 1 : 2;
+  (forward ? prefetchPrev : prefetchNext) = false;
+  const int target = (currentFitSlot + ahead) % 3;
   fullRequest = false;
   WaitIdle();
-  FillPassedOver(false, target, -1);
+  FillPassedOver(false, target, forward ? 1 : -1);
   if (fitSlots[target].index == -1) {
     KeepNeighbours();
     return false;
@@ -332,8 +310,8 @@ bool CPhotoViewer::PrevImage(bool force) {
   currentIndex = fitSlots[target].index.load();
   viewMode = PHOTO_FIT;
   rotation = 0;
-  fitSlots[(target + 2) % 3].index = kWanted;
-  loadedKind = 0;
+  fitSlots[(target + ahead) % 3].index = kWanted;
+  loadedKind = LOADED_NOTHING;
   prefetchPrev = prefetchNext = fullRequest = true;
   Wake();
   return true;
@@ -402,7 +380,7 @@ void CPhotoViewer::Break() {
   // The pass that runs now ends at its next load; the listing may change after that.
   { std::lock_guard<std::mutex> pass(passLock_); }
   served_ = requested_.load();
-  loadedKind = 0;
+  loadedKind = LOADED_NOTHING;
   SaveComicMark();
 }
 
@@ -411,32 +389,32 @@ void CPhotoViewer::Break() {
 
 void CPhotoViewer::setSetting(int type, int value) {
   switch (type) {
-    case 1:
-      if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) {
+    case PHOTO_SET_ZOOM:
+      if (IsComicMode(viewMode)) {
         ComicControl(value);
       } else {
         ZoomControl(value);
       }
       break;
-    case 2:
+    case PHOTO_SET_VIEW:
       SetViewMode(value);
       break;
-    case 3:
-      rotation = value == 4 ? (rotation + 3) % 4 : (rotation + 1) % 4;
+    case PHOTO_SET_ROTATE:
+      rotation = value == ROTATE_BACK ? (rotation + 3) % 4 : (rotation + 1) % 4;
       break;
-    case 4:
-      if (value < 0) {
+    case PHOTO_SET_SCROLL:
+      if (value < 0) {  // SCROLL_STOP
         std::fill(std::begin(direction), std::end(direction), false);
         velocityX = velocityY = 0;
         break;
       }
-      if (value <= 7) {
+      if (value <= BTN_UPRIGHT) {
         if (direction[value]) break;
         direction[value] = true;
-      } else if (value >= 10 && value <= 17) {
-        if (!direction[value - 10]) break;
-        direction[value - 10] = false;
-      } else if (value != 9 && value != 19) {
+      } else if (value >= SCROLL_RELEASED && value <= SCROLL_RELEASED + BTN_UPRIGHT) {
+        if (!direction[value - SCROLL_RELEASED]) break;
+        direction[value - SCROLL_RELEASED] = false;
+      } else if (value != SCROLL_UPDATE && value != SCROLL_RELEASED + SCROLL_UPDATE) {
         break;
       }
       UpdateVelocity();
@@ -454,7 +432,7 @@ void CPhotoViewer::SetViewMode(int mode) {
       for (SFitSlot& slot : fitSlots) slot.index = kWanted;
       currentFitSlot = 0;
       LoadFitImage(currentIndex, 0);
-      loadedKind = 0;
+      loadedKind = LOADED_NOTHING;
     }
     viewMode = PHOTO_FIT;
     velocityX = velocityY = 0;
@@ -464,7 +442,7 @@ void CPhotoViewer::SetViewMode(int mode) {
     UpdateVelocity();
   } else {
     WaitIdle();
-    if (loadedKind != 2) {
+    if (loadedKind != LOADED_COMIC) {
       for (SComicSlot& slot : comicSlots) slot.index = kWanted;
       currentComicSlot = 0;
       LoadComicImage(currentIndex, 0);
@@ -473,7 +451,7 @@ void CPhotoViewer::SetViewMode(int mode) {
     if (page.index != currentIndex || page.width <= 0 || page.height <= 0) {
       // Not a comic page: the fit view stays, and the loader makes the full copy again (the
       // attempt may have written over it).
-      loadedKind = 0;
+      loadedKind = LOADED_NOTHING;
       if (viewMode != PHOTO_FIT) {
         SetViewMode(PHOTO_FIT);
         return;
@@ -494,8 +472,8 @@ void CPhotoViewer::SetViewMode(int mode) {
 }
 
 bool CPhotoViewer::WaitFullCopy() {
-  while (loadedKind != 1 && Working() && !quit_) Pause();
-  if (loadedKind == 1) return true;
+  while (loadedKind != LOADED_FULL && Working() && !quit_) Pause();
+  if (loadedKind == LOADED_FULL) return true;
   // Nothing is making the copy (the loader was stopped, or passed it over in zoom mode): make
   // it here; a photo that only fits the screen leaves the view where it was.
   fullRequest = true;
@@ -505,6 +483,22 @@ bool CPhotoViewer::WaitFullCopy() {
 }
 
 void CPhotoViewer::ZoomControl(int value) {
+  // Zooming in, the first row whose bound the zoom is below adds its step; zooming out, the first
+  // row whose bound it is above takes its step off. Past the last row the zoom stays.
+  struct SZoomStep {
+    double bound;
+    double step;
+  };
+  static const SZoomStep zoomInList[] = {{0.2, 0.02}, {0.5, 0.05}, {2.0, 0.1}, {4.0, 0.2}};
+  static const SZoomStep zoomOutList[] = {{2.0, 0.2}, {0.5, 0.1}, {0.2, 0.05}, {0.05, 0.02}};
+  // A zoom strictly between the two bounds becomes the round value.
+  struct SZoomSnap {
+    double low;
+    double high;
+    double snap;
+  };
+  static const SZoomSnap zoomSnapList[] = {{0.47, 0.53, 0.5}, {0.9, 1.1, 1.0}, {1.9, 2.1, 2.0}};
+
   if (viewMode == PHOTO_FIT) {
     viewMode = PHOTO_ZOOM;
     zoom = -1.0;
@@ -517,36 +511,30 @@ void CPhotoViewer::ZoomControl(int value) {
   if (z < 0) {
     const bool turned = rotation == 1 || rotation == 3;
     const double w = turned ? fullHeight : fullWidth, h = turned ? fullWidth : fullHeight;
-    z = std::min(std::min(240.0 / h, 320.0 / w), 1.0);
+    z = std::min(std::min(kScreenHeight / h, kScreenWidth / w), 1.0);
   }
   switch (value) {
-    case 0:
-      if (z < 0.2) {
-        z += 0.02;
-      } else if (z < 0.5) {
-        z += 0.05;
-      } else if (z < 2.0) {
-        z += 0.1;
-      } else if (z < 4.0) {
-        z += 0.2;
+    case ZOOM_IN:
+      for (const SZoomStep& row : zoomInList) {
+        if (z < row.bound) {
+          z += row.step;
+          break;
+        }
       }
       break;
-    case 2:
+    case ZOOM_OUT:
       if (tooSmall) break;
-      if (z > 2.0) {
-        z -= 0.2;
-      } else if (z > 0.5) {
-        z -= 0.1;
-      } else if (z > 0.2) {
-        z -= 0.05;
-      } else if (z > 0.05) {
-        z -= 0.02;
+      for (const SZoomStep& row : zoomOutList) {
+        if (z > row.bound) {
+          z -= row.step;
+          break;
+        }
       }
       break;
-    case 1:
+    case ZOOM_ACTUAL:
       z = 1.0;
       break;
-    case 7:
+    case ZOOM_TOGGLE:
       if (z == 1.0) {
         zoom = z;
         SetViewMode(PHOTO_FIT);
@@ -557,24 +545,27 @@ void CPhotoViewer::ZoomControl(int value) {
     default:
       break;
   }
-  if (z > 0.47 && z < 0.53) z = 0.5;
-  if (z > 0.9 && z < 1.1) z = 1.0;
-  if (z > 1.9 && z < 2.1) z = 2.0;
+  for (const SZoomSnap& row : zoomSnapList) {
+    if (z > row.low && z < row.high) z = row.snap;
+  }
   zoom = z;
   UpdateVelocity();
 }
 
 void CPhotoViewer::ComicControl(int value) {
   SComicSlot& page = comicSlots[currentComicSlot];
-  if (value == 1 || value == 7) {
+  if (value == ZOOM_ACTUAL || value == ZOOM_TOGGLE) {
+    // The screen's middle stays on the same part of the page.
+    constexpr int kMiddleX = kScreenWidth / 2, kMiddleY = kScreenHeight / 2;
     if (page.reducedReady) {
       if (zoom == 1.0) {
         zoom = 2.0;
-        centreY = static_cast<int>((comicY + 120) / page.scale) - 120;
-        centreX = (page.landscape ? static_cast<int>(page.width * 0.275) : page.width / 2) - 160;
+        centreY = static_cast<int>((comicY + kMiddleY) / page.scale) - kMiddleY;
+        centreX =
+            (page.landscape ? static_cast<int>(page.width * 0.275) : page.width / 2) - kMiddleX;
       } else {
         zoom = 1.0;
-        comicY = static_cast<int>((centreY + 120) * page.scale) - 120;
+        comicY = static_cast<int>((centreY + kMiddleY) * page.scale) - kMiddleY;
       }
     } else {
       zoom = 2.0;
@@ -582,8 +573,8 @@ void CPhotoViewer::ComicControl(int value) {
   }
   const int before = comicWidth;
   int width = before;
-  if (value == 0) width += kComicWidthStep;
-  if (value == 2) width -= kComicWidthStep;
+  if (value == ZOOM_IN) width += kComicWidthStep;
+  if (value == ZOOM_OUT) width -= kComicWidthStep;
   width = std::clamp(width, kSmallestComicWidth, kLargestComicWidth);
   comicWidth = width;
   if (width != before) {
@@ -594,8 +585,14 @@ void CPhotoViewer::ComicControl(int value) {
 }
 
 void CPhotoViewer::UpdateVelocity() {
+  // Scroll velocity (x, y) of each combined direction code: the eight stick directions, then the
+  // eight between two neighbouring ones.
+  static const int velocityList[16][2] = {
+      {0, -10}, {-7, -7}, {-10, 0}, {-7, 7}, {0, 10}, {7, 7}, {10, 0}, {7, -7},
+      {-4, -9}, {-9, -4}, {-9, 4},  {-4, 9}, {4, 9},  {9, 4}, {9, -4}, {4, -9},
+  };
   int code = -1;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(direction)); ++i) {
     if (!direction[i]) continue;
     if (code == -1) {
       code = i;
@@ -613,7 +610,7 @@ void CPhotoViewer::UpdateVelocity() {
     }
   }
   velocityX = velocityY = 0;
-  if (code < 0 || code > 15) return;
+  if (code < 0 || code >= static_cast<int>(std::size(velocityList))) return;
   velocityX = velocityList[code][0];
   velocityY = velocityList[code][1];
   if (viewMode == PHOTO_ZOOM) {
@@ -651,12 +648,13 @@ bool CPhotoViewer::Moving() {
   }
   const SComicSlot& page = comicSlots[currentComicSlot];
   if (zoom == 1.0 && page.reducedReady) {
-    if (direction[2] || direction[6]) {
-      comicX += comicHalf == 1 ? -(vx / 3) : vx / 3;
-    } else if (direction[0] || direction[1] || direction[7]) {
-      comicY -= 10;
-    } else if (direction[4] || direction[3] || direction[5]) {
-      comicY += 10;
+    if (direction[BTN_LEFT] || direction[BTN_RIGHT]) {
+      const int dx = vx / kComicSideSlowdown;
+      comicX += comicHalf == 1 ? -dx : dx;
+    } else if (direction[BTN_UP] || direction[BTN_UPLEFT] || direction[BTN_UPRIGHT]) {
+      comicY -= kComicTickRows;
+    } else if (direction[BTN_DOWN] || direction[BTN_DOWNLEFT] || direction[BTN_DOWNRIGHT]) {
+      comicY += kComicTickRows;
     }
     return true;
   }
@@ -675,10 +673,10 @@ std::string CPhotoViewer::getInfo(int kind) {
                      index < static_cast<int>(listing->entries.size());
   char text[64];
   switch (kind) {
-    case 0:
+    case PHOTO_INFO_NAME:
       return valid ? listing->entries[index].name : "None";
-    case 1:
-      if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) {
+    case PHOTO_INFO_STATUS:
+      if (IsComicMode(viewMode)) {
         std::snprintf(text, sizeof(text), "Comic(%s) [%d / %d]",
                       viewMode == PHOTO_COMIC_LEFT ? "Left" : "Right", index + 1, count);
       } else {
@@ -694,11 +692,11 @@ std::string CPhotoViewer::getInfo(int kind) {
 
 int CPhotoViewer::getSetting(int kind) {
   switch (kind) {
-    case 0:
+    case PHOTO_GET_LOADED:
       return loadedKind;
-    case 1:
+    case PHOTO_GET_ZOOM:
       return static_cast<int>(zoom * 100);
-    case 2:
+    case PHOTO_GET_MODE:
       return viewMode;
     default:
       return 0;
@@ -709,7 +707,7 @@ void CPhotoViewer::SaveComicMark() {
   if (listing == nullptr || listing->path.empty()) return;
   const std::string path = listing->path + "/" + kMarkFile;
   INI_Open(path.c_str());
-  if (viewMode == PHOTO_COMIC_LEFT || viewMode == PHOTO_COMIC_RIGHT) {
+  if (IsComicMode(viewMode)) {
     INI_WriteInt(kMarkSection, "index", currentIndex);
     INI_WriteInt(kMarkSection, "total", listing->count);
     INI_WriteInt(kMarkSection, "view", viewMode);
@@ -719,7 +717,7 @@ void CPhotoViewer::SaveComicMark() {
   } else if (INI_ReadInt(kMarkSection, "index", -1) >= 0) {
     INI_WriteInt(kMarkSection, "index", -1);
     INI_WriteInt(kMarkSection, "total", -1);
-    INI_WriteInt(kMarkSection, "view", 0);
+    INI_WriteInt(kMarkSection, "view", PHOTO_FIT);
   }
   INI_Close();
 }
@@ -728,11 +726,11 @@ void CPhotoViewer::LoadComicMark() {
   if (listing == nullptr) return;
   const std::string path = listing->path + "/" + kMarkFile;
   INI_Open(path.c_str());
-  const int view = INI_ReadInt(kMarkSection, "view", 0);
-  if (view == PHOTO_COMIC_LEFT || view == PHOTO_COMIC_RIGHT) {
+  const int view = INI_ReadInt(kMarkSection, "view", PHOTO_FIT);
+  if (IsComicMode(view)) {
     viewMode = view;
-    comicWidth = std::clamp(INI_ReadInt(kMarkSection, "width", 600), kSmallestComicWidth,
-                            kLargestComicWidth);
+    comicWidth = std::clamp(INI_ReadInt(kMarkSection, "width", kSmallestComicWidth),
+                            kSmallestComicWidth, kLargestComicWidth);
     comicX = std::max(INI_ReadInt(kMarkSection, "margin", 0), 0);
     const int half = view == PHOTO_COMIC_LEFT ? 1 : 0;
     const int page = INI_ReadInt(kMarkSection, "page", half);

@@ -53,11 +53,48 @@ struct SComicSlot {
 };
 
 // View modes.
-enum : int { PHOTO_FIT = 0, PHOTO_ZOOM = 1, PHOTO_COMIC_LEFT = 2, PHOTO_COMIC_RIGHT = 3 };
+enum PhotoMode : int { PHOTO_FIT = 0, PHOTO_ZOOM = 1, PHOTO_COMIC_LEFT = 2, PHOTO_COMIC_RIGHT = 3 };
+
+inline bool IsComicMode(int mode) { return mode == PHOTO_COMIC_LEFT || mode == PHOTO_COMIC_RIGHT; }
+
+// What the large buffer holds.
+enum LoadedKind : int {
+  LOADED_NOTHING = 0,  // nothing usable
+  LOADED_FULL = 1,     // the full-resolution copy of the current photo
+  LOADED_COMIC = 2,    // comic pages
+};
+
+// The types of setSetting, each with the value it takes.
+enum PhotoSetting : int {
+  PHOTO_SET_ZOOM = 1,    // a PhotoZoom
+  PHOTO_SET_VIEW = 2,    // a PhotoMode
+  PHOTO_SET_ROTATE = 3,  // ROTATE_BACK, any other value a quarter turn forward
+  PHOTO_SET_SCROLL = 4,  // a stick button 0..7 that is now held, or a PhotoScroll
+};
+
+// Values of PHOTO_SET_ZOOM. In comic modes ZOOM_IN and ZOOM_OUT widen and narrow the comic width,
+// ZOOM_ACTUAL and ZOOM_TOGGLE switch between the reduced copy and the full page.
+enum PhotoZoom : int { ZOOM_IN = 0, ZOOM_ACTUAL = 1, ZOOM_OUT = 2, ZOOM_TOGGLE = 7 };
+
+// Values of PHOTO_SET_ROTATE.
+enum PhotoRotate : int { ROTATE_FORWARD = 3, ROTATE_BACK = 4 };
+
+// Values of PHOTO_SET_SCROLL besides a held stick button.
+enum PhotoScroll : int {
+  SCROLL_STOP = -1,      // any negative value: nothing held, no velocity
+  SCROLL_UPDATE = 9,     // only recompute the velocity; SCROLL_RELEASED + SCROLL_UPDATE as well
+  SCROLL_RELEASED = 10,  // plus a stick button 0..7: that button is released
+};
+
+// The kinds of getSetting.
+enum PhotoQuery : int { PHOTO_GET_LOADED = 0, PHOTO_GET_ZOOM = 1, PHOTO_GET_MODE = 2 };
+
+// The kinds of getInfo.
+enum PhotoInfo : int { PHOTO_INFO_NAME = 0, PHOTO_INFO_STATUS = 1 };
 
 class CPhotoViewer {
  public:
-  static constexpr int kScreenPixels = 320 * 240;
+  static constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
   static constexpr long kLargePixels = 8388608;  // 16 MB of 16-bit pixels
   static constexpr long kComicPixels = 2796202;  // one comic slot's region
   static constexpr double kComicPageLimit = 2236961.6;
@@ -65,6 +102,9 @@ class CPhotoViewer {
   static constexpr int kMaxPictureSide = 16384;
   static constexpr long kMaxPicturePixels = 25000000;
   static constexpr int kWanted = -99;
+  // The range of the comic width, which pages are reduced to.
+  static constexpr int kSmallestComicWidth = 600;
+  static constexpr int kLargestComicWidth = 800;
 
   // Starts the loader thread; the destructor stops and joins it, then saves the mark.
   CPhotoViewer();
@@ -83,10 +123,11 @@ class CPhotoViewer {
   bool Moving();
   // Stops the loader's work, waits until it is idle, and saves the mark.
   void Break();
-  // 0: the photo's file name ("None" without one); 1: the status text.
+  // A PhotoInfo: the photo's file name ("None" without one), or the status text.
   std::string getInfo(int kind);
-  // 0: what the large buffer holds; 1: zoom x 100; 2: the view mode.
+  // A PhotoQuery: what the large buffer holds, zoom x 100, or the view mode.
   int getSetting(int kind);
+  // A PhotoSetting and its value.
   void setSetting(int type, int value);
   void LoadComicMark();
   void SaveComicMark();
@@ -130,13 +171,13 @@ class CPhotoViewer {
   std::atomic<bool> fullRequest{false};
   std::atomic<bool> prefetchPrev{false};
   std::atomic<bool> prefetchNext{false};
-  std::atomic<int> loadedKind{0};  // 0 nothing usable, 1 the full-resolution copy, 2 comic pages
-  std::atomic<int> viewMode{PHOTO_FIT};
+  std::atomic<int> loadedKind{LOADED_NOTHING};  // a LoadedKind
+  std::atomic<int> viewMode{PHOTO_FIT};         // a PhotoMode
   std::atomic<int> currentIndex{-1};
   std::atomic<int> currentFitSlot{0};
   std::atomic<int> currentComicSlot{0};
   std::atomic<double> zoom{-1.0};  // -1: fitted to the screen
-  std::atomic<int> comicWidth{600};
+  std::atomic<int> comicWidth{kSmallestComicWidth};
 
   // The photo browser's listing.
   SDirInfomation* listing = nullptr;
@@ -201,6 +242,8 @@ class CPhotoViewer {
   // The full-resolution copy for zoom mode; made here when the loader is not making it. False
   // when it cannot be made.
   bool WaitFullCopy();
+  // NextImage and PrevImage: the fit slots in fit and zoom modes, else PageComic.
+  bool PageImage(bool forward, bool force);
   bool PageComic(bool forward, bool force);
   void ComicControl(int value);
   void ZoomControl(int value);

@@ -12,12 +12,15 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-constexpr int kRotatedWidth = 240;  // the rotated fit image holds a picture at most this wide
-constexpr int kRotatedHeight = 320;
+constexpr int kRotatedWidth = kScreenHeight;  // the rotated fit image holds a picture this wide
+constexpr int kRotatedHeight = kScreenWidth;
 constexpr int kPortraitLimit = 800;
 constexpr int kLandscapeLimit = 1500;
+// The zoom view's step tables: one entry per output pixel along either axis of the photo, so as
+// many as the screen's longer side.
+constexpr int kZoomSteps = kScreenWidth;
+// A zoom view under this many pixels on a side may not be zoomed out further.
+constexpr int kSmallestZoomSide = 32;
 
 uint16_t To565(uint8_t r, uint8_t g, uint8_t b) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
@@ -98,6 +101,32 @@ void CopyInto(SDL_Surface* source, SDL_Surface* target, int x, int y) {
   }
 }
 
+// Steps of the zoom view from n source pixels onto at most m output pixels. A step of one source
+// pixel is written as `one`, each further pixel passed adds one, and a source pixel shown again
+// is one - 1; the last step also carries `carry` on. Returns the number of output pixels.
+int ZoomSteps(long n, long m, int one, int carry, int* steps) {
+  long a = m <= n ? m : 0;
+  int r = one, k = 1, p = 0;
+  for (long i = 1; i < n; ++i) {
+    a += m;
+    if (a > n && k < m) {
+      while (a > 2 * n && k < m) {
+        a -= n;
+        steps[p] = one - 1;
+        p = k++;
+      }
+      a -= n;
+      steps[p] = r;
+      p = k++;
+      r = one;
+    } else {
+      ++r;
+    }
+  }
+  steps[p] = r + carry;
+  return k;
+}
+
 }  // namespace
 
 int DroppingMap(int n, int t, std::vector<int>* map) {
@@ -140,13 +169,14 @@ void CPhotoViewer::ScreenFit(SDL_Surface* surface, int width, int height, int sl
   // The fit image: the picture whole, centred.
   SurfacePtr reduced;
   SDL_Surface* shown = source;
-  if (w > kWidth || h > kHeight) {
-    const double s = std::min(static_cast<double>(kHeight) / h, static_cast<double>(kWidth) / w);
+  if (w > kScreenWidth || h > kScreenHeight) {
+    const double s =
+        std::min(static_cast<double>(kScreenHeight) / h, static_cast<double>(kScreenWidth) / w);
     reduced = ScreenFitResampling(source, Scaled(w, s), Scaled(h, s));
     shown = reduced.get();
   }
   if (shown != nullptr)
-    CopyInto(shown, fit.fit.get(), (kWidth - shown->w) / 2, (kHeight - shown->h) / 2);
+    CopyInto(shown, fit.fit.get(), (kScreenWidth - shown->w) / 2, (kScreenHeight - shown->h) / 2);
 
   // The rotated image: the picture fitted to 240 x 320, turned a quarter counter-clockwise.
   reduced.reset();
@@ -159,7 +189,7 @@ void CPhotoViewer::ScreenFit(SDL_Surface* surface, int width, int height, int sl
   }
   if (shown == nullptr) return;
   const int rw = shown->w, rh = shown->h;  // the block is rh wide and rw high
-  const int left = (kWidth - rh) / 2, top = (kHeight - rw) / 2;
+  const int left = (kScreenWidth - rh) / 2, top = (kScreenHeight - rw) / 2;
   for (int y = 0; y < rw; ++y) {
     uint16_t* out = Row16(fit.rotated.get(), top + y) + left;
     for (int x = 0; x < rh; ++x) out[x] = Row16(shown, x)[rw - 1 - y];
@@ -263,13 +293,13 @@ void CPhotoViewer::ResizeComicEnd() {
 }
 
 void CPhotoViewer::ComicResampling(int slot) {
-  if (loadedKind != 2 || slot < 0 || slot > 2) return;
+  if (loadedKind != LOADED_COMIC || slot < 0 || slot > 2) return;
   SComicSlot& comic = comicSlots[slot];
   comic.reduced = nullptr;
   comic.reducedReady = false;
   if (comic.width <= 0 || comic.height <= 0) return;
   const int width = comicWidth;
-  int n = comic.landscape ? width : (width - 600) / 2 + 320;
+  int n = comic.landscape ? width : (width - kSmallestComicWidth) / 2 + kScreenWidth;
   comic.scale = static_cast<double>(n) / comic.width;
   if (comic.scale >= 1.0) return;
   // The reduced copy goes after the page in the slot's region; a page near the size limit leaves
@@ -295,8 +325,8 @@ void CPhotoViewer::ComicResampling(int slot) {
 }
 
 void CPhotoViewer::ZoomInOut() {
-  static int xcount[320];
-  static int ycount[320];
+  static int xcount[kZoomSteps];
+  static int ycount[kZoomSteps];
   static double lastScale = -1.0;
   static int lastRotate = 0;
   static int lastWidth = 0;
@@ -309,8 +339,8 @@ void CPhotoViewer::ZoomInOut() {
   const bool turned = rotation == 1 || rotation == 3;
   if (zoom != lastScale || rotation != lastRotate || fullWidth != lastWidth ||
       fullHeight != lastHeight) {
-    rw = turned ? kHeight : kWidth;
-    rh = turned ? kWidth : kHeight;
+    rw = turned ? kScreenHeight : kScreenWidth;
+    rh = turned ? kScreenWidth : kScreenHeight;
     ow = static_cast<int>(rw / zoom);
     oh = static_cast<int>(rh / zoom);
     if (fullWidth < ow) {
@@ -321,63 +351,20 @@ void CPhotoViewer::ZoomInOut() {
       oh = fullHeight;
       rh = static_cast<int>(fullHeight * zoom);
     }
-    // Horizontal steps from ow source pixels to rw output pixels; 0 repeats a pixel.
-    {
-      const long n = ow, m = std::min(rw, 320);
-      long a = m <= n ? m : 0;
-      int r = 1, k = 1, p = 0;
-      for (long i = 1; i < n; ++i) {
-        a += m;
-        if (a > n && k < m) {
-          while (a > 2 * n && k < m) {
-            a -= n;
-            xcount[p] = 0;
-            p = k++;
-          }
-          a -= n;
-          xcount[p] = r;
-          p = k++;
-          r = 1;
-        } else {
-          ++r;
-        }
-      }
-      vw = std::min(k, 320);
-      xcount[p] = r + fullWidth - ow;
-      if (rotation == 1 || rotation == 2) {
-        for (int i = 0; i < vw; ++i) xcount[i] = -xcount[i];
-      }
+    // Along a row the steps are pixels to move on (0 repeats one), and the last carries the
+    // source to the start of the window in the next row.
+    vw = std::min(ZoomSteps(ow, std::min(rw, kZoomSteps), 1, fullWidth - ow, xcount), kZoomSteps);
+    if (rotation == 1 || rotation == 2) {
+      for (int i = 0; i < vw; ++i) xcount[i] = -xcount[i];
     }
-    // Vertical steps from oh source rows to rh output rows: extra rows to skip, -1 repeats one.
-    {
-      const long n = oh, m = std::min(rh, 320);
-      long a = m <= n ? m : 0;
-      int r = 0, k = 1, p = 0;
-      for (long i = 1; i < n; ++i) {
-        a += m;
-        if (a > n && k < m) {
-          while (a > 2 * n && k < m) {
-            a -= n;
-            ycount[p] = -1;
-            p = k++;
-          }
-          a -= n;
-          ycount[p] = r;
-          p = k++;
-          r = 0;
-        } else {
-          ++r;
-        }
-      }
-      vh = std::min(k, 320);
-      ycount[p] = r;
-    }
+    // Down the rows they are extra rows to skip (-1 repeats one).
+    vh = std::min(ZoomSteps(oh, std::min(rh, kZoomSteps), 0, 0, ycount), kZoomSteps);
     lastScale = zoom;
     lastRotate = rotation;
     lastWidth = fullWidth;
     lastHeight = fullHeight;
   }
-  tooSmall = rw < 32 || rh < 32;
+  tooSmall = rw < kSmallestZoomSide || rh < kSmallestZoomSide;
 
   int x0 = std::max(centreX - ow / 2, 0);
   if (x0 + ow > fullWidth) x0 = fullWidth - ow;
@@ -386,7 +373,10 @@ void CPhotoViewer::ZoomInOut() {
   centreX = x0 + ow / 2;
   centreY = y0 + oh / 2;
 
-  if (turned ? (vw < kHeight || vh < kWidth) : (vw < kWidth || vh < kHeight)) Fill(work.get());
+  if (turned ? (vw < kScreenHeight || vh < kScreenWidth)
+             : (vw < kScreenWidth || vh < kScreenHeight)) {
+    Fill(work.get());
+  }
 
   const bool backwards = rotation == 1 || rotation == 2;
   const long rowStep = backwards ? -fullWidth : fullWidth;
@@ -401,10 +391,10 @@ void CPhotoViewer::ZoomInOut() {
     uint16_t* target;
     int step;  // between the pixels of one source row on the work surface
     if (!turned) {
-      target = pixels + ((kHeight - vh) / 2 + row) * pitch + (kWidth - vw) / 2;
+      target = pixels + ((kScreenHeight - vh) / 2 + row) * pitch + (kScreenWidth - vw) / 2;
       step = 1;
     } else {
-      target = pixels + ((kHeight - vw) / 2) * pitch + (kWidth - vh) / 2 + vh - 1 - row;
+      target = pixels + ((kScreenHeight - vw) / 2) * pitch + (kScreenWidth - vh) / 2 + vh - 1 - row;
       step = pitch;
     }
     for (int i = 0; i < vw; ++i) {
@@ -417,12 +407,12 @@ void CPhotoViewer::ZoomInOut() {
 
 void CPhotoViewer::Draw(SDL_Surface* screen) {
   if (screen == nullptr) return;
-  if (viewMode == 1) {
+  if (viewMode == PHOTO_ZOOM) {
     ZoomInOut();
     BlitSurface(work.get(), nullptr, screen, nullptr);
     return;
   }
-  if (viewMode == 2 || viewMode == 3) {
+  if (IsComicMode(viewMode)) {
     ViewComic(screen);
     return;
   }
@@ -438,10 +428,10 @@ void CPhotoViewer::Draw(SDL_Surface* screen) {
   }
   // A half turn: the image's pixels in reverse order.
   SDL_LockSurface(screen);
-  for (int y = 0; y < kHeight; ++y) {
-    const uint16_t* in = Row16(image, kHeight - 1 - y);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const uint16_t* in = Row16(image, kScreenHeight - 1 - y);
     uint16_t* out = Row16(screen, y);
-    for (int x = 0; x < kWidth; ++x) out[x] = in[kWidth - 1 - x];
+    for (int x = 0; x < kScreenWidth; ++x) out[x] = in[kScreenWidth - 1 - x];
   }
   SDL_UnlockSurface(screen);
 }
@@ -451,35 +441,35 @@ void CPhotoViewer::ViewComic(SDL_Surface* screen) {
   const uint16_t* page;
   int width, height, left, top;
   if (zoom == 1.0 && comic.reducedReady && comic.reduced != nullptr) {
-    const int limit =
-        comic.landscape ? (comic.reducedWidth - 600) / 4 : (comic.reducedWidth - 320) / 2;
+    const int limit = comic.landscape ? (comic.reducedWidth - kSmallestComicWidth) / 4
+                                      : (comic.reducedWidth - kScreenWidth) / 2;
     comicX = std::max(std::min(comicX, limit), 0);
-    comicY = std::max(std::min(comicY, comic.reducedHeight - kHeight), 0);
+    comicY = std::max(std::min(comicY, comic.reducedHeight - kScreenHeight), 0);
     page = comic.reduced;
     width = comic.reducedWidth;
     height = comic.reducedHeight;
     top = comicY;
-    left = comicHalf == 1 ? width - comicX - kWidth : comicX;
+    left = comicHalf == 1 ? width - comicX - kScreenWidth : comicX;
   } else {
-    const int limit =
-        comic.landscape ? static_cast<int>(comic.width * 0.55 - kWidth) : comic.width - kWidth;
+    const int limit = comic.landscape ? static_cast<int>(comic.width * 0.55 - kScreenWidth)
+                                      : comic.width - kScreenWidth;
     centreX = std::max(std::min(centreX, limit), 0);
-    centreY = std::min(std::max(centreY, 0), comic.height - kHeight);
+    centreY = std::min(std::max(centreY, 0), comic.height - kScreenHeight);
     page = comic.start;
     width = comic.width;
     height = comic.height;
     top = centreY;
-    left = comicHalf == 1 ? width - centreX - kWidth : centreX;
+    left = comicHalf == 1 ? width - centreX - kScreenWidth : centreX;
   }
   Fill(screen);
   if (page == nullptr || width <= 0 || height <= 0) return;
   // A page smaller than the screen shows what it has; nothing is read outside it.
   SDL_LockSurface(screen);
-  for (int y = 0; y < kHeight; ++y) {
+  for (int y = 0; y < kScreenHeight; ++y) {
     const int sy = top + y;
     if (sy < 0 || sy >= height) continue;
     uint16_t* out = Row16(screen, y);
-    for (int x = 0; x < kWidth; ++x) {
+    for (int x = 0; x < kScreenWidth; ++x) {
       const int sx = left + x;
       if (sx >= 0 && sx < width) out[x] = page[static_cast<long>(sy) * width + sx];
     }

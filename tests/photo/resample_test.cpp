@@ -174,6 +174,62 @@ TEST_F(ResampleTest, ZoomTwiceOver640x480) {
   EXPECT_TRUE(viewer.tooSmall);
 }
 
+// Where each pixel of the zoom view comes from at the other turns, further out, and on a photo
+// smaller than the screen, which is shown whole and centred on black.
+TEST_F(ResampleTest, ZoomViewAtEachTurnAndScale) {
+  const struct {
+    int w, h;
+    double zoom;
+    int rotation;
+    std::vector<int> lit;
+  } views[] = {
+      {640, 480, 0.5, 0, {0, 0, 320, 240}},    // every second pixel of every second row
+      {640, 480, 2.0, 2, {1, 1, 318, 238}},    // the 160 x 120 window from its far corner
+      {640, 480, 2.0, 3, {1, 1, 318, 238}},    // each row of the 120 x 160 window a column
+      {200, 100, 1.0, 0, {60, 70, 200, 100}},  // the whole photo, centred on black
+  };
+  const struct {
+    int view;    // in views
+    int x, y;    // on the work surface
+    int sx, sy;  // in the photo
+  } probes[] = {
+      {0, 0, 0, 0, 0},
+      {0, 1, 0, 2, 0},
+      {0, 0, 1, 0, 2},
+      {0, 319, 239, 638, 478},
+      // A half turn: backwards along each row, and up the rows.
+      {1, 1, 1, 399, 299},
+      {1, 2, 1, 398, 299},
+      {1, 3, 1, 398, 299},
+      {1, 1, 2, 399, 298},
+      {1, 318, 238, 240, 180},
+      // A quarter turn clockwise: the first row is the column on the right, written downwards.
+      {2, 318, 1, 260, 160},
+      {2, 318, 2, 261, 160},
+      {2, 318, 3, 261, 160},
+      {2, 317, 1, 260, 161},
+      {2, 316, 1, 260, 161},
+      {2, 1, 238, 379, 319},
+      {3, 60, 70, 0, 0},
+      {3, 259, 169, 199, 99},
+  };
+  for (int i = 0; i < static_cast<int>(std::size(views)); ++i) {
+    const auto& v = views[i];
+    SCOPED_TRACE(std::to_string(v.w) + " x " + std::to_string(v.h) + " at " +
+                 std::to_string(v.zoom) + ", rotation " + std::to_string(v.rotation));
+    LoadFull(v.w, v.h);
+    viewer.zoom = v.zoom;
+    viewer.rotation = v.rotation;
+    viewer.ZoomInOut();
+    SDL_Surface* work = viewer.work.get();
+    EXPECT_EQ(LitBox(work), v.lit);
+    for (const auto& p : probes) {
+      if (p.view != i) continue;
+      EXPECT_EQ(PixelAt(work, p.x, p.y), Tag(p.sx, p.sy)) << p.x << ", " << p.y;
+    }
+  }
+}
+
 TEST_F(ResampleTest, ComicPagesAndTheirReducedCopies) {
   // A portrait page 800 wide at comic width 700: reduced to 370, scale 0.4625.
   ASSERT_TRUE(LoadComic(800, 1200));

@@ -230,6 +230,21 @@ TEST_F(PhotoViewerTest, VelocityOfTheHeldDirections) {
   viewer().setSetting(4, -1);
   EXPECT_EQ(viewer().velocityY, 0);
   EXPECT_FALSE(viewer().direction[0]);
+
+  // 9 and 19 only recompute, as after a change of zoom; 8 and 18 name no direction.
+  viewer().viewMode = PHOTO_ZOOM;
+  viewer().zoom = 1.0;
+  viewer().setSetting(4, 0);
+  viewer().zoom = 2.0;
+  viewer().setSetting(4, 8);
+  viewer().setSetting(4, 18);
+  EXPECT_EQ(viewer().velocityY, -10);
+  viewer().setSetting(4, 9);
+  EXPECT_EQ(viewer().velocityY, -5);
+  viewer().zoom = 0.5;
+  viewer().setSetting(4, 19);
+  EXPECT_EQ(viewer().velocityY, -20);
+  EXPECT_TRUE(viewer().direction[0]);
 }
 
 TEST_F(PhotoViewerTest, ComicModeRefusesASmallPage) {
