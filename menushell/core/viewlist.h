@@ -3,11 +3,15 @@
 //
 // Each row gives the screen's identifier; its class and the member of the application object
 // that is the screen (the members are declared in the order of the rows, which is the order of
-// construction); the command-line option that starts the program on it; the skin category of its
+// construction); its name, the identifier's own word in lower case, as skintool, screenshots and
+// the soak name it; the command-line option that starts the program on it ("--view-" and the
+// name, for the screens that have one); the skin category of its
 // pictures, the item of its full-screen background and the title laid over that; and the media
 // section whose last screen SetView remembers. A new screen is its own files, a row here and its
 // identifier in ViewMode.
 #pragma once
+
+#include <string>
 
 #include "browse/explorerview.h"
 #include "browse/gameview.h"
@@ -40,59 +44,59 @@
 // screen last used in it.
 enum ViewSection { SECTION_NONE, SECTION_MOVIE, SECTION_MUSIC, SECTION_PHOTO, SECTION_EBOOK };
 
-// X(id, class, member, option, category, background, title, section); null where a screen has
+// X(id, class, member, name, option, category, background, title, section); null where a screen has
 // no start option or no background of its own.
 // clang-format off
 #define TOVI_VIEW_LIST(X)                                                                          \
-  X(VIEW_MAIN, CMainView, mainView, "--view-main",                                                 \
+  X(VIEW_MAIN, CMainView, mainView, "main", "--view-main",                                                 \
     "main", "body", "PERSONAL ENTERTAINMENT PLAYER", SECTION_NONE)                                 \
-  X(VIEW_UTILITY, CUtilView, utilView, "--view-utility",                                           \
+  X(VIEW_UTILITY, CUtilView, utilView, "utility", "--view-utility",                                           \
     "utility", "body", "UTILITY", SECTION_NONE)                                                    \
-  X(VIEW_GAME, CGameView, gameView, "--view-game",                                                 \
+  X(VIEW_GAME, CGameView, gameView, "game", "--view-game",                                                 \
     "game", "body", "GAME", SECTION_NONE)                                                          \
-  X(VIEW_EXPLORER, CExplorerView, explorerView, "--view-explorer",                                 \
+  X(VIEW_EXPLORER, CExplorerView, explorerView, "explorer", "--view-explorer",                                 \
     "explorer", "body", "EXPLORER", SECTION_NONE)                                                  \
-  X(VIEW_SETTING, CSettingView, settingView, "--view-setting",                                     \
+  X(VIEW_SETTING, CSettingView, settingView, "setting", "--view-setting",                                     \
     "setting", "body", "SETTING", SECTION_NONE)                                                    \
-  X(VIEW_UPDATE, CUpdateView, updateView, nullptr,                                                 \
+  X(VIEW_UPDATE, CUpdateView, updateView, "update", nullptr,                                                 \
     "common", nullptr, nullptr, SECTION_NONE)                                                      \
-  X(VIEW_TESTMODE, CTestModeView, testModeView, nullptr,                                           \
+  X(VIEW_TESTMODE, CTestModeView, testModeView, "testmode", nullptr,                                           \
     "tmode", "body", "T-Mode", SECTION_NONE)                                                       \
-  X(VIEW_BATTERY, CBatteryView, batteryView, nullptr,                                              \
+  X(VIEW_BATTERY, CBatteryView, batteryView, "battery", nullptr,                                              \
     "battery", "body", "BATTERY", SECTION_NONE)                                                    \
-  X(VIEW_USB, CUSBView, usbView, nullptr,                                                          \
+  X(VIEW_USB, CUSBView, usbView, "usb", nullptr,                                                          \
     "usb", "body", "USB MODE", SECTION_NONE)                                                       \
-  X(VIEW_TVOUT, CTvOutView, tvOutView, nullptr,                                                    \
+  X(VIEW_TVOUT, CTvOutView, tvOutView, "tvout", nullptr,                                                    \
     "tvout", "body", "TV-OUT", SECTION_NONE)                                                       \
-  X(VIEW_INFOMATION, CInfomationView, infomationView, nullptr,                                     \
+  X(VIEW_INFOMATION, CInfomationView, infomationView, "infomation", nullptr,                                     \
     "info", "body", "INFORMATION", SECTION_NONE)                                                   \
-  X(VIEW_LCD, CLCDView, lcdView, nullptr,                                                          \
+  X(VIEW_LCD, CLCDView, lcdView, "lcd", nullptr,                                                          \
     "lcd", "body", "LCD", SECTION_NONE)                                                            \
-  X(VIEW_SYSTEM, CSystemView, systemView, "--view-system",                                         \
+  X(VIEW_SYSTEM, CSystemView, systemView, "system", "--view-system",                                         \
     "system", "body", "SYSTEM", SECTION_NONE)                                                      \
-  X(VIEW_CREDITS, CCreditsView, creditsView, nullptr,                                              \
+  X(VIEW_CREDITS, CCreditsView, creditsView, "credits", nullptr,                                              \
     "credits", "body", "CREDITS", SECTION_NONE)                                                    \
-  X(VIEW_MOVIE, CMovieView, movieView, nullptr,                                                    \
+  X(VIEW_MOVIE, CMovieView, movieView, "movie", nullptr,                                                    \
     "movie", "body", "MOVIE PLAYER", SECTION_MOVIE)                                                \
-  X(VIEW_MOVIEPLAY, CMoviePlayView, moviePlayView, nullptr,                                        \
+  X(VIEW_MOVIEPLAY, CMoviePlayView, moviePlayView, "movieplay", nullptr,                                        \
     "movie", nullptr, nullptr, SECTION_MOVIE)                                                      \
-  X(VIEW_MUSIC, CMusicView, musicView, "--view-music",                                             \
+  X(VIEW_MUSIC, CMusicView, musicView, "music", "--view-music",                                             \
     "music", "body", "MUSIC PLAYER", SECTION_MUSIC)                                                \
-  X(VIEW_MUSICPLAY, CMusicPlayView, musicPlayView, nullptr,                                        \
+  X(VIEW_MUSICPLAY, CMusicPlayView, musicPlayView, "musicplay", nullptr,                                        \
     "music", "player", "Music Player", SECTION_MUSIC)                                              \
-  X(VIEW_PHOTO, CPhotoView, photoView, "--view-photo",                                             \
+  X(VIEW_PHOTO, CPhotoView, photoView, "photo", "--view-photo",                                             \
     "photo", "body", "PHOTO VIEWER", SECTION_PHOTO)                                                \
-  X(VIEW_PHOTOIMAGE, CPhotoImageView, photoImageView, nullptr,                                     \
+  X(VIEW_PHOTOIMAGE, CPhotoImageView, photoImageView, "photoimage", nullptr,                                     \
     "photo", nullptr, nullptr, SECTION_PHOTO)                                                      \
-  X(VIEW_EBOOK, CEBookView, ebookView, "--view-ebook",                                             \
+  X(VIEW_EBOOK, CEBookView, ebookView, "ebook", "--view-ebook",                                             \
     "ebook", "body", "E-BOOK VIEWER", SECTION_EBOOK)                                               \
-  X(VIEW_EBOOKTEXT, CEBookTextView, ebookTextView, nullptr,                                        \
+  X(VIEW_EBOOKTEXT, CEBookTextView, ebookTextView, "ebooktext", nullptr,                                        \
     "ebook", nullptr, nullptr, SECTION_EBOOK)                                                      \
-  X(VIEW_EBOOKMARK, CEBookMarkView, ebookMarkView, nullptr,                                        \
+  X(VIEW_EBOOKMARK, CEBookMarkView, ebookMarkView, "ebookmark", nullptr,                                        \
     "ebook", nullptr, nullptr, SECTION_EBOOK)                                                      \
-  X(VIEW_EBOOKSETTING, CEBookSettingView, ebookSettingView, nullptr,                               \
+  X(VIEW_EBOOKSETTING, CEBookSettingView, ebookSettingView, "ebooksetting", nullptr,                               \
     "ebook", nullptr, nullptr, SECTION_EBOOK)                                                      \
-  X(VIEW_EBOOKFONT, CEBookFontView, ebookFontView, nullptr,                                        \
+  X(VIEW_EBOOKFONT, CEBookFontView, ebookFontView, "ebookfont", nullptr,                                        \
     "ebook", "font", "FONT SELECT", SECTION_EBOOK)
 // clang-format on
 
@@ -101,6 +105,7 @@ class CMainMenuApp;
 struct SViewRow {
   ViewMode id;
   CView& (*screen)(CMainMenuApp& app);  // the application member that is the screen
+  const char* name;                     // "main" for VIEW_MAIN, "ebookfont" for VIEW_EBOOKFONT
   const char* option;                   // "--view-..." starts the program on it; or null
   const char* category;                 // skin category of its pictures and list colour
   const char* background;               // its full-screen background item, or null
@@ -114,3 +119,8 @@ extern const SViewRow viewList[kViewCount];
 
 // The row of screen `id`; null for ids that show no screen (0, 26, 27 and any other number).
 const SViewRow* FindView(ViewMode id);
+
+// The name of screen `id`; "" for an id that shows no screen.
+std::string ScreenName(ViewMode id);
+// The screen named `text`, or numbered by it ("3", 1 to 25); VIEW_NONE when it names none.
+ViewMode FindScreen(const std::string& text);

@@ -14,7 +14,7 @@
 #include "draw/drawobserver.h"
 #include "draw/pngwrite.h"
 #include "draw/surface.h"
-#include "studio/screennames.h"
+#include "core/viewlist.h"
 
 namespace {
 

@@ -155,3 +155,35 @@ TEST_F(ViewTest, ScreensIgnoreEventsOtherThanKeysAndButtons) {
     EXPECT_EQ(theApp.currentViewMode, id);
   }
 }
+
+// Screens are named by the table: skintool and the screenshots find them by these names, and a
+// start option is "--view-" and the name.
+TEST(ScreenNamesTest, EveryScreenByItsNameAndNumber) {
+  for (const SViewRow& row : viewList) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ScreenName(row.id), row.name);
+    EXPECT_EQ(FindScreen(row.name), row.id);
+    EXPECT_EQ(FindScreen(std::to_string(row.id)), row.id);
+    if (row.option != nullptr) {
+      EXPECT_EQ(std::string(row.option), std::string("--view-") + row.name);
+    }
+  }
+  const struct {
+    const char* text;
+    ViewMode id;
+  } cases[] = {
+      {"infomation", VIEW_INFOMATION},
+      {"ebookfont", VIEW_EBOOKFONT},
+      {"Main", VIEW_NONE},
+      {"information", VIEW_NONE},
+      {"0", VIEW_NONE},
+      {"26", VIEW_NONE},
+      {"27", VIEW_NONE},
+      {"007", VIEW_NONE},
+      {"", VIEW_NONE},
+      {"-1", VIEW_NONE},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindScreen(c.text), c.id) << c.text;
+  EXPECT_EQ(ScreenName(VIEW_NONE), "");
+  EXPECT_EQ(ScreenName(VIEW_PREVIOUS), "");
+}

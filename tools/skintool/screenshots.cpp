@@ -8,7 +8,7 @@
 
 #include "core/mainmenuapp.h"
 #include "headlessstudio.h"
-#include "studio/screennames.h"
+#include "core/viewlist.h"
 
 namespace {
 

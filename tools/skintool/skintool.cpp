@@ -19,7 +19,7 @@
 #include "skin/skincheck.h"
 #include "skin/skinfiles.h"
 #include "skinpacker.h"
-#include "studio/screennames.h"
+#include "core/viewlist.h"
 #include "transitiongrab.h"
 
 namespace fs = std::filesystem;

@@ -50,14 +50,6 @@ const SButtonKey buttonKeyList[] = {
 
 constexpr size_t kLastButtons = 50;
 
-// The start option's name of the screen ("main" for "--view-main"), else its number.
-std::string ScreenName(int id) {
-  for (const SViewRow& row : viewList) {
-    if (row.id == id && row.option != nullptr) return row.option + 7;
-  }
-  return "#" + std::to_string(id);
-}
-
 void PushKey(SDLKey key, bool down) {
   SDL_Event event = {};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -177,7 +169,7 @@ int CSoakRun::Run() {
   watchdog.join();
 
   std::string names;
-  for (const int id : visited_) names += ScreenName(id) + " ";
+  for (const int id : visited_) names += ScreenName(static_cast<ViewMode>(id)) + " ";
   std::fprintf(options_.report,
                "soak: seed %u, %d s: %ld buttons, %ld loop turns, %zu of %d screens visited: %s\n"
                "soak: the update screen ended the loop %ld times, as its B and Back do\n",
