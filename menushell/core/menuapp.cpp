@@ -74,8 +74,6 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   // The boot script only runs when the program starts on the main menu.
   if (options.startView != VIEW_MAIN) theApp.bootScript = false;
   theApp.SetView(options.startView);
-  // Timed starts end here, at once: the shutdown is no part of a start.
-  if (theStudio.endAfterFirstFrame) std::_Exit(0);
   theApp.MsgProc();
   theApp.SDL_Exitialize(-1);
   return 0;

@@ -14,8 +14,6 @@ class CStudio {
   int windowScale = CWindowScale::kNone;
   // The live reload of the skin in use ("--watch"), polled once per turn of the event loop.
   CSkinWatch skinWatch;
-  // Start-up timing: the process ends as soon as the start screen has been drawn.
-  bool endAfterFirstFrame = false;
 };
 
 extern CStudio theStudio;
