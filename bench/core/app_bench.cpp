@@ -1,8 +1,8 @@
 // TOVI Theme Studio
 // Application benchmarks in a prepared working directory (tools/workspace/prepare.sh), headless:
 //   StartUp vs StartUpFloor: menushell spawned until the first frame of its main menu is
-//       presented, against the same program doing only SDL_Init, SDL_SetVideoMode and one
-//       SDL_Flip; both whole process runs.
+//       presented (firstframe, preloaded, ends it there), against startfloor, a program doing
+//       only SDL_Init, SDL_SetVideoMode and one SDL_Flip; both whole process runs.
 //   Switch/FROM>TO: one screen switch with the effect off, on the default theme. The headless
 //       studio's clock skips the waits the screens ask for; the counter wait_ms is their sum.
 //   ReloadKey: F11 on the main menu with the sample skin Ember, the key press whole; ReloadSkin
@@ -51,7 +51,9 @@ const char kPackage[] = "skin/.app_bench.vqs";
 const char kPngFile[] = "skin/.app_bench.png";
 constexpr int kSpawnLimitMs = 20000;
 
-std::string program;  // menushell, beside this program
+std::string program;       // menushell, beside this program
+std::string floorProgram;  // startfloor, beside it
+std::string firstFrame;    // the library that ends menushell at its first frame, in the lib folder
 CHeadlessStudio studio;
 std::string studioSkin = "?";  // the skin the studio was started with; "?" before a start
 SDirInfomation photos;
@@ -65,18 +67,18 @@ void Fail(benchmark::State& state, const char* why) {
 
 // ---- Start-up ------------------------------------------------------------------------------
 
-// Runs menushell in the working directory with the start-up timing `mode`; false when it did not
-// end well within the limit.
-bool RunProgram(const char* mode) {
+// Runs `path` in the working directory, with `preload` as LD_PRELOAD (none when empty); false
+// when it did not end well within the limit.
+bool RunProgram(const std::string& path, const std::string& preload) {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (std::strncmp(*variable, "TOVI_STARTUP_TIMING=", 20) != 0) variables.push_back(*variable);
+    if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0) variables.push_back(*variable);
   }
-  variables.push_back(std::string("TOVI_STARTUP_TIMING=") + mode);
+  if (!preload.empty()) variables.push_back("LD_PRELOAD=" + preload);
   std::vector<char*> envp;
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
-  std::string name = program;
+  std::string name = path;
   char* argv[] = {name.data(), nullptr};
 
   posix_spawn_file_actions_t actions;
@@ -84,11 +86,10 @@ bool RunProgram(const char* mode) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  const bool spawned =
-      posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+  const bool spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, envp.data()) == 0;
   posix_spawn_file_actions_destroy(&actions);
   if (!spawned) return false;
-  // A program that ignored the timing would run on: it is given a limit, then ended.
+  // A program that never presents a whole frame would run on: it is given a limit, then ended.
   const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
   if (pidfd >= 0) {
     pollfd ended = {pidfd, POLLIN, 0};
@@ -101,8 +102,13 @@ bool RunProgram(const char* mode) {
 }
 
 void BM_StartUp(benchmark::State& state) {
+  // Without it menushell would start and run on until the limit ended it.
+  if (!fs::is_regular_file(firstFrame)) {
+    Fail(state, "no libfirstframe.so in the build's lib folder");
+    return;
+  }
   for (auto _ : state) {
-    if (!RunProgram("first-frame")) {
+    if (!RunProgram(program, firstFrame)) {
       Fail(state, "menushell did not start and end at its first frame");
       break;
     }
@@ -112,8 +118,8 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartUpFloor(benchmark::State& state) {
   for (auto _ : state) {
-    if (!RunProgram("floor")) {
-      Fail(state, "menushell did not open its window and end");
+    if (!RunProgram(floorProgram, "")) {
+      Fail(state, "startfloor did not open its window and end");
       break;
     }
   }
@@ -331,7 +337,10 @@ BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Everything after the options: the working directory entered, the benchmarks run.
 int Run(const std::string& workspace) {
   std::error_code error;
-  program = (fs::read_symlink("/proc/self/exe", error).parent_path() / "menushell").string();
+  const fs::path bin = fs::read_symlink("/proc/self/exe", error).parent_path();
+  program = (bin / "menushell").string();
+  floorProgram = (bin / "startfloor").string();
+  firstFrame = (bin.parent_path() / "lib" / "libfirstframe.so").string();
   // Headless, and without a media player on the desktop: the same for the spawned starts.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   unsetenv("DBUS_SESSION_BUS_ADDRESS");

@@ -3,12 +3,13 @@
 // repeatable.
 #include "imagefile.h"
 
+#include <gif_lib.h>
 #include <jpeglib.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 
 namespace tovitheme {
 
@@ -31,94 +32,51 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
-// Collects LZW codes least significant bit first into GIF data sub-blocks.
-class GifBitWriter {
- public:
-  explicit GifBitWriter(std::vector<uint8_t>& out) : out_(out) {}
-  void Write(unsigned code, int bits) {
-    acc_ |= static_cast<uint32_t>(code) << count_;
-    count_ += bits;
-    while (count_ >= 8) {
-      Byte(static_cast<uint8_t>(acc_ & 0xFF));
-      acc_ >>= 8;
-      count_ -= 8;
-    }
-  }
-  void Finish() {
-    if (count_ > 0) Byte(static_cast<uint8_t>(acc_ & 0xFF));
-    acc_ = 0;
-    count_ = 0;
-    Flush();
-    out_.push_back(0);  // block terminator
-  }
+// giflib's output function: appends to the byte vector the file was opened for.
+int AppendToVector(GifFileType* gif, const GifByteType* bytes, int count) {
+  auto* out = static_cast<std::vector<uint8_t>*>(gif->UserData);
+  out->insert(out->end(), bytes, bytes + count);
+  return count;
+}
 
- private:
-  void Byte(uint8_t b) {
-    block_.push_back(b);
-    if (block_.size() == 255) Flush();
-  }
-  void Flush() {
-    if (block_.empty()) return;
-    out_.push_back(static_cast<uint8_t>(block_.size()));
-    out_.insert(out_.end(), block_.begin(), block_.end());
-    block_.clear();
-  }
-  std::vector<uint8_t>& out_;
-  std::vector<uint8_t> block_;
-  uint32_t acc_ = 0;
-  int count_ = 0;
+struct ColorMapFree {
+  void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
-// Variable-width LZW as GIF uses it, with symbols of `minCode` bits (2..8) and a clear code when
-// the table is full.
-// The code width grows right after a code is written once the next free code no longer fits,
-// which is the moment a decoder, one table entry behind, grows its own.
-void GifLzw(const std::vector<uint8_t>& indices, int minCode, std::vector<uint8_t>& out) {
-  const unsigned clear = 1u << minCode, end = clear + 1;
-  out.push_back(minCode);
-  GifBitWriter bits(out);
-  std::unordered_map<uint32_t, unsigned> table;
-  unsigned next = end + 1;
-  int width = minCode + 1;
-  bool cleared = false;
-  auto output = [&](unsigned code) {
-    bits.Write(code, width);
-    if (cleared) {
-      width = minCode + 1;
-      cleared = false;
-    } else if (next > (1u << width) - 1 && width < 12) {
-      ++width;
-    }
-  };
-  output(clear);
-  if (indices.empty()) {
-    output(end);
-    bits.Finish();
-    return;
+// The GIF89a file of a picture of `indices` into `palette` (a power of two of entries), with
+// `transparent` as its transparent entry and background, or none when it is negative. Empty when
+// giflib fails. The indices are taken by value: giflib masks the pixels it is given in place.
+std::vector<uint8_t> GifFile(int width, int height, const std::vector<uint32_t>& palette,
+                             std::vector<uint8_t> indices, int transparent) {
+  std::vector<GifColorType> colors;
+  for (uint32_t rgb : palette) {
+    colors.push_back({static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
+                      static_cast<GifByteType>(rgb)});
   }
-  unsigned prefix = indices[0];
-  for (size_t i = 1; i < indices.size(); ++i) {
-    const uint8_t k = indices[i];
-    const uint32_t key = (prefix << 8) | k;
-    auto found = table.find(key);
-    if (found != table.end()) {
-      prefix = found->second;
-      continue;
-    }
-    output(prefix);
-    prefix = k;
-    if (next < 4096) {
-      table.emplace(key, next++);
-    } else {
-      table.clear();
-      next = end + 1;
-      cleared = true;
-      output(clear);
-    }
+  const std::unique_ptr<ColorMapObject, ColorMapFree> map(
+      GifMakeMapObject(static_cast<int>(colors.size()), colors.data()));
+  if (!map) return {};
+  std::vector<uint8_t> out;
+  int error = 0;
+  GifFileType* gif = EGifOpen(&out, AppendToVector, &error);
+  if (gif == nullptr) return {};
+  // Without an extension giflib would stamp the file GIF87a.
+  EGifSetGifVersion(gif, true);
+  bool ok = EGifPutScreenDesc(gif, width, height, 8, transparent < 0 ? 0 : transparent,
+                              map.get()) == GIF_OK;
+  if (ok && transparent >= 0) {
+    GraphicsControlBlock control = {DISPOSAL_UNSPECIFIED, false, 0, transparent};
+    GifByteType extension[4];
+    const size_t length = EGifGCBToExtension(&control, extension);
+    ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) ==
+         GIF_OK;
   }
-  output(prefix);
-  output(end);
-  bits.Finish();
+  ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+  // One call for the whole picture: giflib takes rows in order and does not care where they end.
+  ok = ok && (indices.empty() ||
+              EGifPutLine(gif, indices.data(), static_cast<int>(indices.size())) == GIF_OK);
+  if (EGifCloseFile(gif, &error) != GIF_OK) ok = false;
+  return ok ? out : std::vector<uint8_t>();
 }
 
 }  // namespace
@@ -270,38 +228,16 @@ std::vector<uint8_t> EncodeGif(const Canvas& c) {
           static_cast<uint8_t>(exact[(px[i * 4] << 16) | (px[i * 4 + 1] << 8) | px[i * 4 + 2]]);
     }
   }
-  int bits = 1;
-  while ((1u << bits) < palette.size()) ++bits;
-  palette.resize(1u << bits, 0);
-
-  std::vector<uint8_t> out;
-  for (char ch : std::string("GIF89a")) out.push_back(static_cast<uint8_t>(ch));
-  Put16(out, c.width());
-  Put16(out, c.height());
-  out.push_back(static_cast<uint8_t>(0xF0 | (bits - 1)));  // global table, 8 bits per primary
-  out.push_back(anyTransparent ? static_cast<uint8_t>(transparent) : 0);
-  out.push_back(0);
-  for (uint32_t rgb : palette) {
-    out.push_back(static_cast<uint8_t>(rgb >> 16));
-    out.push_back(static_cast<uint8_t>(rgb >> 8));
-    out.push_back(static_cast<uint8_t>(rgb));
-  }
-  if (anyTransparent) {
-    const uint8_t gce[] = {0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, static_cast<uint8_t>(transparent),
-                           0x00};
-    out.insert(out.end(), gce, gce + sizeof gce);
-  }
-  out.push_back(0x2C);
-  Put16(out, 0);
-  Put16(out, 0);
-  Put16(out, c.width());
-  Put16(out, c.height());
-  out.push_back(0);
-  GifLzw(indices, bits < 2 ? 2 : bits, out);
-  out.push_back(0x3B);
-  return out;
+  size_t entries = 2;
+  while (entries < palette.size()) entries *= 2;
+  palette.resize(entries, 0);
+  return GifFile(c.width(), c.height(), palette, std::move(indices),
+                 anyTransparent ? transparent : -1);
 }
 
-bool WriteGif(const std::string& path, const Canvas& c) { return WriteFile(path, EncodeGif(c)); }
+bool WriteGif(const std::string& path, const Canvas& c) {
+  const std::vector<uint8_t> gif = EncodeGif(c);
+  return !gif.empty() && WriteFile(path, gif);
+}
 
 }  // namespace tovitheme

@@ -25,6 +25,7 @@ bool WriteJpeg(const std::string& path, const Canvas& c, int quality, bool progr
 bool WriteBmp(const std::string& path, const Canvas& c);
 // GIF89a. Pixels under half opacity become the transparent colour. Up to 255 distinct colours are
 // kept exactly; a picture with more is reduced to a fixed colour cube with ordered dithering.
+// Empty when giflib fails.
 std::vector<uint8_t> EncodeGif(const Canvas& c);
 bool WriteGif(const std::string& path, const Canvas& c);
 

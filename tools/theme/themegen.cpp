@@ -82,6 +82,10 @@ int WriteIconSource(const std::string& file, TextDraw& text) {
   const Canvas c = Paint(*icon, text, ok);
   if (!ok) return 1;
   const std::vector<uint8_t> gif = EncodeGif(c);
+  if (gif.empty()) {
+    std::fprintf(stderr, "themegen: cannot encode the window icon\n");
+    return 1;
+  }
   std::string src =
       "// TOVI Theme Studio\n"
       "// winicon: the 16 x 16 window icon, a GIF decoded from memory at start-up.\n"
