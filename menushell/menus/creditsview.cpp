@@ -15,9 +15,9 @@ constexpr int kLineHeight = 15;
 }  // namespace
 
 void CCreditsView::loadLang() {
-  for (const SCreditsLabel* row = creditsList; row->section != nullptr; ++row) {
-    const std::string text = INI_ReadText(row->section, row->key, "");
-    texts_[row->section][row->key] = text.empty() ? row->label : text;
+  for (const SSkinKey& label : KeysOf("credits")) {
+    const std::string text = INI_ReadText(label.section.c_str(), label.key.c_str(), "");
+    texts_[label.section][label.key] = text.empty() ? label.text : text;
   }
 }
 

@@ -76,17 +76,10 @@ CSystemView::CSystemView() {
 }
 
 void CSystemView::loadLang() {
-  auto read = [this](const char* section, const char* key, const char* fallback) {
-    const std::string text = INI_ReadText(section, key, "");
-    labels[section][key] = text.empty() ? fallback : text;
-  };
-  for (const SMenuItem* row = menuList; row->type != ITEM_END; ++row) {
-    read(row->section, row->key, row->label);
+  for (const SSkinKey& label : KeysOf("system")) {
+    const std::string text = INI_ReadText(label.section.c_str(), label.key.c_str(), "");
+    labels[label.section][label.key] = text.empty() ? label.text : text;
   }
-  for (const SEffect* effect = effectList; effect->key != nullptr; ++effect) {
-    read("effect", effect->key, effect->label);
-  }
-  read("skin", "default", "Default");
 }
 
 void CSystemView::Initialize(bool refresh) {

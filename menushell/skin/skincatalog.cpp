@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <cstdio>
 #include <cstring>
 
 const SSkinListRow skinList[] = {
@@ -59,12 +60,24 @@ const SSkinListRow skinList[] = {
 };
 
 const SColorListRow colorList[] = {
-    {"credits", "text", 0xFFFFFF},  {"ebook", "list", 0xFFFFFF},   {"explorer", "list", 0xFFFFFF},
-    {"game", "list", 0xFFFFFF},     {"info", "text", 0xFFFFFF},    {"movie", "list", 0xFFFFFF},
-    {"movie", "name", 0xFFFFFF},    {"music", "album", 0xFFFFFF},  {"music", "list", 0xFFFFFF},
-    {"music", "name", 0xFFFFFF},    {"music", "text", 0xFFFFFF},   {"music", "title", 0xFFFFFF},
-    {"photo", "list", 0xFFFFFF},    {"photo", "text", 0xFFFFFF},   {"system", "text", 0xFFFFFF},
-    {"system", "texton", 0x000000}, {"utility", "list", 0xFFFFFF}, {nullptr, nullptr, -1},
+    {"credits", "text", 0xFFFFFF, "credits screen text"},
+    {"ebook", "list", 0xFFFFFF, "e-book browser and font selection rows"},
+    {"explorer", "list", 0xFFFFFF, "file explorer rows"},
+    {"game", "list", 0xFFFFFF, "game launcher rows"},
+    {"info", "text", 0xFFFFFF, "information screen text"},
+    {"movie", "list", 0xFFFFFF, "movie browser rows"},
+    {"movie", "name", 0xFFFFFF, "file name on the movie player"},
+    {"music", "album", 0xFFFFFF, "album line on the music player"},
+    {"music", "list", 0xFFFFFF, "music browser rows"},
+    {"music", "name", 0xFFFFFF, "file name on the music player"},
+    {"music", "text", 0xFFFFFF, "(read, not drawn by any screen)"},
+    {"music", "title", 0xFFFFFF, "title line on the music player"},
+    {"photo", "list", 0xFFFFFF, "photo browser rows"},
+    {"photo", "text", 0xFFFFFF, "file name and mode on the photo menu"},
+    {"system", "text", 0xFFFFFF, "system settings labels and values"},
+    {"system", "texton", 0x000000, "the selected row of the system settings"},
+    {"utility", "list", 0xFFFFFF, "utility launcher rows"},
+    {nullptr, nullptr, -1, nullptr},
 };
 
 namespace {
@@ -249,4 +262,13 @@ int32_t ParseColor(const char* text) {
     color = color << 4 | value;
   }
   return color;
+}
+
+std::string ColorName(int32_t color) {
+  for (const SNamedColor& named : namedColorList) {
+    if (named.color == color && ParseColor(named.name) == color) return named.name;
+  }
+  char text[8];
+  std::snprintf(text, sizeof(text), "#%06X", static_cast<unsigned>(color) & 0xFFFFFF);
+  return text;
 }

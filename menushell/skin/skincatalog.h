@@ -52,13 +52,16 @@ extern const SSkinListRow skinList[];
 struct SColorListRow {
   const char* category;
   const char* name;
-  int32_t color;  // 0xRRGGBB
+  int32_t color;    // 0xRRGGBB
+  const char* use;  // what it colours, for the designer's document
 };
 
-// The 17 text colour slots and their defaults, ended by {null, null, -1}. A skin sets slot
+// The 17 text colour slots and their defaults, ended by {null, null, -1, null}. A skin sets slot
 // (category, name) with the key "<name>color" of section [category] in skin.ini.
 extern const SColorListRow colorList[];
 
 // 0xRRGGBB named by a colour name (prefix, any case) or six hex digits with or without "#"; -1
 // when the text names none.
 int32_t ParseColor(const char* text);
+// The colour name that ParseColor reads as `color`; "#RRGGBB" when no name does.
+std::string ColorName(int32_t color);

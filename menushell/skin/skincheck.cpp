@@ -79,38 +79,7 @@ std::string Closest(const std::string& typed, const Names& names) {
 
 KeySet KnownKeys(const std::string& config) {
   KeySet known;
-  char key[16];
-  if (config == "skin") {
-    known["credits"] = {"author", "modifier", "line"};
-    for (int i = 1; i <= CSkinEngine::kMaxDescriptionLines; ++i) {
-      std::snprintf(key, sizeof(key), "desc%02d", i);
-      known["credits"].insert(key);
-    }
-    for (const char* menu : {"main", "setting"}) {
-      known[menu].insert("icondelay");
-      for (int i = 1; i <= 8; ++i) {
-        std::snprintf(key, sizeof(key), "icon%02dframe", i);
-        known[menu].insert(key);
-        std::snprintf(key, sizeof(key), "icon%02dloop", i);
-        known[menu].insert(key);
-      }
-    }
-    for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
-      known[row->category].insert(std::string(row->name) + "color");
-    }
-  } else if (config == "system") {
-    for (const SMenuItem* row = menuList; row->type != ITEM_END; ++row) {
-      known[row->section].insert(row->key);
-    }
-    for (const SEffect* effect = effectList; effect->key != nullptr; ++effect) {
-      known["effect"].insert(effect->key);
-    }
-    known["skin"].insert("default");
-  } else {
-    for (const SCreditsLabel* row = creditsList; row->section != nullptr; ++row) {
-      known[row->section].insert(row->key);
-    }
-  }
+  for (const SSkinKey& key : KeysOf(config)) known[Lower(key.section)].insert(Lower(key.key));
   return known;
 }
 
@@ -361,8 +330,9 @@ void CSkinCheck::CheckIni(const char* config, const std::string& file, const std
       Warn(file, item, reason);
       continue;
     }
-    if (skinIni && section == "credits" && key.compare(0, 4, "desc") == 0 &&
-        std::atoi(key.c_str() + 4) > lines) {
+    int number = 0;
+    const SSkinIniKey* run = skinIni ? FindSkinIniKey(section, key, &number) : nullptr;
+    if (run != nullptr && run->value == SkinIniValue::Description && number > lines) {
       Warn(file, item,
            "is not shown: [credits] line is " + Number(lines) + ", so the credits show " +
                (lines > 0 ? "desc01 to desc" + std::string(lines < 10 ? "0" : "") + Number(lines)
@@ -376,9 +346,7 @@ void CSkinCheck::CheckIni(const char* config, const std::string& file, const std
 void CSkinCheck::CheckSkinValue(const std::string& file, const std::string& section,
                                 const std::string& key, const std::string& value) {
   const std::string item = section + "/" + key;
-  const std::string name = Lower(key);
-  const bool color = name.size() > 5 && name.compare(name.size() - 5, 5, "color") == 0;
-  if (color) {
+  if (FindColorKey(section, key) != nullptr) {
     if (!value.empty() && ParseColor(value.c_str()) < 0) {
       Error(file, item,
             "\"" + value +
@@ -387,33 +355,43 @@ void CSkinCheck::CheckSkinValue(const std::string& file, const std::string& sect
     }
     return;
   }
-  const bool frame = name.size() == 11 && name.compare(6, 5, "frame") == 0;
-  const bool loop = name.size() == 10 && name.compare(6, 4, "loop") == 0;
-  const bool delay = name == "icondelay";
-  const bool line = name == "line";
-  if (!frame && !loop && !delay && !line) return;
+  const SSkinIniKey* row = FindSkinIniKey(section, key);
+  if (row == nullptr) return;
+  const char* taken = nullptr;  // what a value that is no number gives
+  switch (row->value) {
+    case SkinIniValue::IconFrames:
+      taken = "the icon keeps 1 frame";
+      break;
+    case SkinIniValue::IconLoops:
+      taken = "the icon animates endlessly";
+      break;
+    case SkinIniValue::IconDelay:
+      taken = "the default 300 ms is used";
+      break;
+    case SkinIniValue::Lines:
+      taken = "no description line is shown";
+      break;
+    default:
+      return;  // texts
+  }
   long number = 0;
   if (!ParseNumber(value, &number)) {
-    const char* taken = frame   ? "the icon keeps 1 frame"
-                        : loop  ? "the icon animates endlessly"
-                        : delay ? "the default 300 ms is used"
-                                : "no description line is shown";
     Error(file, item, "\"" + value + "\" is not a number: " + taken);
     return;
   }
-  if (frame && (number < 1 || number > CSkinEngine::kMaxIconFrames)) {
-    const long taken = std::clamp<long>(number, 1, CSkinEngine::kMaxIconFrames);
+  const bool outside = row->least <= row->most && (number < row->least || number > row->most);
+  if (row->value == SkinIniValue::IconFrames && outside) {
+    const long kept = std::clamp<long>(number, row->least, row->most);
     Warn(file, item,
-         Number(number) + " frames are taken as " + Number(taken) + " (1 to " +
-             Number(CSkinEngine::kMaxIconFrames) + ")");
-  } else if (delay && (number < 0 || number > CSkinEngine::kMaxIconDelay)) {
-    const long taken = std::clamp<long>(number, 0, CSkinEngine::kMaxIconDelay);
+         Number(number) + " frames are taken as " + Number(kept) + " (" + Number(row->least) +
+             " to " + Number(row->most) + ")");
+  } else if (row->value == SkinIniValue::IconDelay && outside) {
+    const long kept = std::clamp<long>(number, row->least, row->most);
     Warn(file, item,
-         Number(number) + " ms is taken as " + Number(taken) + " (0 to " +
-             Number(CSkinEngine::kMaxIconDelay) + ")");
-  } else if (line && number > CSkinEngine::kMaxDescriptionLines) {
-    Warn(file, item,
-         "only the first " + Number(CSkinEngine::kMaxDescriptionLines) + " lines are shown");
+         Number(number) + " ms is taken as " + Number(kept) + " (" + Number(row->least) + " to " +
+             Number(row->most) + ")");
+  } else if (row->value == SkinIniValue::Lines && number > kMaxDescriptionLines) {
+    Warn(file, item, "only the first " + Number(kMaxDescriptionLines) + " lines are shown");
   }
 }
 

@@ -33,18 +33,10 @@ void ResetAnimation(SMenuAnimation* animation) {
   std::fill(std::begin(animation->frames), std::end(animation->frames), 1);
 }
 
-// Frames, loops and delay of one icon menu from the section of the current INI file.
-void ReadAnimation(const char* section, SMenuAnimation* animation) {
-  char key[16];
-  for (int i = 0; i < 8; ++i) {
-    std::snprintf(key, sizeof(key), "icon%02dframe", i + 1);
-    animation->frames[i] = std::clamp(INI_ReadInt(section, key, 1), 1, CSkinEngine::kMaxIconFrames);
-    animation->maxFrames = std::max(animation->maxFrames, animation->frames[i]);
-    std::snprintf(key, sizeof(key), "icon%02dloop", i + 1);
-    animation->loops[i] = INI_ReadInt(section, key, 0);
-  }
-  animation->delay =
-      std::clamp(INI_ReadInt(section, "icondelay", 300), 0, CSkinEngine::kMaxIconDelay);
+// A number of skin.ini brought into its row's range.
+int ReadNumber(const SSkinIniKey& row, int number) {
+  const int value = INI_ReadInt(row.section, KeyName(row, number).c_str(), row.fallback);
+  return row.least <= row.most ? std::clamp(value, row.least, row.most) : value;
 }
 
 // A black 320 x 240 canvas with bytes red, green, blue in this order.
@@ -191,19 +183,43 @@ void CSkinEngine::ReadConfigItem(const char* name) {
 }
 
 void CSkinEngine::ReadSkinIni() {
-  creditsAuthor = INI_ReadText("credits", "author", "");
-  creditsModifier = INI_ReadText("credits", "modifier", "");
-  const int lines = INI_ReadInt("credits", "line", 0);
   creditsDescription.clear();
-  char key[16];
-  // Keys have two digits; a count beyond them (a typo, or a hostile package) must not make the
-  // loader spin through billions of empty lines.
-  for (int i = 1; i <= lines && i <= kMaxDescriptionLines; ++i) {
-    std::snprintf(key, sizeof(key), "desc%02d", i);
-    creditsDescription.push_back(INI_ReadText("credits", key, ""));
+  int lines = 0;
+  for (const SSkinIniKey* row = skinIniList; row->section != nullptr; ++row) {
+    SMenuAnimation& animation =
+        std::strcmp(row->section, "main") == 0 ? mainAnimation : settingAnimation;
+    switch (row->value) {
+      case SkinIniValue::Author:
+        creditsAuthor = INI_ReadText(row->section, row->key, "");
+        break;
+      case SkinIniValue::Modifier:
+        creditsModifier = INI_ReadText(row->section, row->key, "");
+        break;
+      case SkinIniValue::Lines:
+        lines = ReadNumber(*row, 1);
+        break;
+      case SkinIniValue::Description:
+        // Keys have two digits; a count beyond them (a typo, or a hostile package) must not make
+        // the loader spin through billions of empty lines.
+        for (int i = 1; i <= lines && i <= row->count; ++i) {
+          creditsDescription.push_back(INI_ReadText(row->section, KeyName(*row, i).c_str(), ""));
+        }
+        break;
+      case SkinIniValue::IconFrames:
+        for (int i = 1; i <= row->count && i <= 8; ++i) {
+          animation.frames[i - 1] = ReadNumber(*row, i);
+          animation.maxFrames = std::max(animation.maxFrames, animation.frames[i - 1]);
+        }
+        break;
+      case SkinIniValue::IconLoops:
+        for (int i = 1; i <= row->count && i <= 8; ++i)
+          animation.loops[i - 1] = ReadNumber(*row, i);
+        break;
+      case SkinIniValue::IconDelay:
+        animation.delay = ReadNumber(*row, 1);
+        break;
+    }
   }
-  ReadAnimation("main", &mainAnimation);
-  ReadAnimation("setting", &settingAnimation);
   for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
     const std::string key = std::string(row->name) + "color";
     const int32_t color = ParseColor(INI_ReadText(row->category, key.c_str(), ""));

@@ -17,6 +17,7 @@
 #include "draw/surface.h"
 #include "platform/config.h"
 #include "skin/skincatalog.h"
+#include "skin/skinkeys.h"
 
 struct SExportResult;
 
@@ -47,12 +48,10 @@ class CSkinEngine {
     Titled,     // a full-screen background: the screen's title bar laid over it, then as Flat
   };
 
-  // Credits description lines a skin.ini may give (desc01 to desc99).
-  static constexpr int kMaxDescriptionLines = 99;
-  // What a skin.ini may ask of an icon menu; a value outside takes the nearest bound. A sheet has
-  // a row per frame and the menu's timer runs at the delay, so neither may be absurd.
-  static constexpr int kMaxIconFrames = 99;
-  static constexpr int kMaxIconDelay = 60000;  // ms; 0 stops the animation
+  // What a skin.ini may ask for (skin/skinkeys.h).
+  static constexpr int kMaxDescriptionLines = ::kMaxDescriptionLines;
+  static constexpr int kMaxIconFrames = ::kMaxIconFrames;
+  static constexpr int kMaxIconDelay = ::kMaxIconDelay;
 
   // `config` names the skin in use ([skin] use and name) and says whether to dither; loading a
   // package that cannot be read clears its skinUse.

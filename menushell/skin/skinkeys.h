@@ -4,10 +4,72 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The configuration files of a skin ("skin.ini", "system.ini", "credits.ini"), in the order a
 // load reads them.
 extern const char* const skinConfigList[3];
+
+// ---- skin.ini: the credits, the icon animations and the text colours ----
+
+// What a key of skin.ini sets.
+enum class SkinIniValue {
+  Author,       // [credits]: who made the skin
+  Modifier,     // who changed it
+  Lines,        // how many description lines the credits show
+  Description,  // the description lines
+  IconFrames,   // [main], [setting]: frames of an icon's animation
+  IconLoops,    // rounds it plays
+  IconDelay,    // milliseconds per frame of the menu
+};
+
+// What a skin.ini may ask for; a number outside its range takes the nearest bound. A sheet has a
+// row per frame and the menu's timer runs at the delay, so neither may be absurd; description keys
+// have two digits.
+constexpr int kMaxDescriptionLines = 99;
+constexpr int kMaxIconFrames = 99;
+constexpr int kMaxIconDelay = 60000;  // ms; 0 stops the animation
+
+// A key of skin.ini, or a numbered run of keys: "%02d" in `key` stands for each number from 1 to
+// `count` ("desc01" to "desc99"). The text colours come besides, from colorList: [category]
+// "<name>color".
+struct SSkinIniKey {
+  const char* section;
+  const char* key;
+  int count;  // 1 for a single key
+  SkinIniValue value;
+  int fallback;  // a number without its key
+  int least;     // the range a number is brought into; least > most for any number
+  int most;
+  const char* meaning;  // for the designer's document
+};
+// Ended by a row with a null section.
+extern const SSkinIniKey skinIniList[];
+
+// The name of the `number`-th key of `row` (1 to count).
+std::string KeyName(const SSkinIniKey& row, int number);
+// The row of skinIniList that [section] key is (names match in any case), with the key's number
+// in its run; null when none is.
+const SSkinIniKey* FindSkinIniKey(const std::string& section, const std::string& key,
+                                  int* number = nullptr);
+// The row of colorList that [section] key sets (names match in any case); null when none.
+const struct SColorListRow* FindColorKey(const std::string& section, const std::string& key);
+
+// ---- Every file ----
+
+// A key of a skin's configuration file with the text it stands for: a label's English default,
+// what a skin.ini key does.
+struct SSkinKey {
+  std::string section;
+  std::string key;
+  std::string text;
+};
+// Every key the screens read from the configuration file `config` ("skin", "system", "credits"),
+// numbered runs spelled out, in the order of the tables: for system.ini each row of menuList,
+// then each effect's name in [effect], then [skin] default; for credits.ini creditsList; for
+// skin.ini skinIniList, then the colour keys.
+std::vector<SSkinKey> KeysOf(const std::string& config);
 
 // ---- system.ini: the labels of the system settings screen, one per row ----
 

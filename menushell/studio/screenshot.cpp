@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/viewlist.h"
 #include "draw/drawobserver.h"
 #include "draw/pngwrite.h"
 #include "draw/surface.h"
-#include "core/viewlist.h"
 
 namespace {
 

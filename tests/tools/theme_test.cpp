@@ -293,15 +293,21 @@ TEST(SampleSkin, TextColoursReadOnItsBackground) {
   EXPECT_GE(checked, 10);
 }
 
-// docs/skins.md carries the manifest's table; it must say what the manifest says.
-TEST(ThemeDocs, ItemTableMatchesTheManifest) {
-  std::string table;
-  ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --markdown", &table), 0);
+// docs/skins.md carries the manifest's table and the INI key tables; each must say what the
+// program's own table says.
+TEST(ThemeDocs, TablesMatchTheProgramsTables) {
   const std::string doc = ReadAll(kSource + "/docs/skins.md");
-  const std::string begin = "<!-- item table: begin -->\n", end = "<!-- item table: end -->";
-  const size_t from = doc.find(begin), to = doc.find(end);
-  ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  EXPECT_EQ(doc.substr(from + begin.size(), to - from - begin.size()), table)
-      << "regenerate it: themegen --markdown, pasted between the two markers";
+  for (const char* name : {"item", "skin.ini", "colors", "system.ini", "credits.ini"}) {
+    SCOPED_TRACE(name);
+    const std::string which = std::string(name) == "item" ? "items" : name;
+    std::string table;
+    ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --markdown " + which, &table), 0);
+    const std::string begin = std::string("<!-- ") + name + " table: begin -->\n";
+    const std::string end = std::string("<!-- ") + name + " table: end -->";
+    const size_t from = doc.find(begin), to = doc.find(end);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    EXPECT_EQ(doc.substr(from + begin.size(), to - from - begin.size()), table)
+        << "regenerate it: themegen --markdown " << which << ", pasted between the two markers";
+  }
 }

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "core/mainmenuapp.h"
-#include "headlessstudio.h"
 #include "core/viewlist.h"
+#include "headlessstudio.h"
 
 namespace {
 

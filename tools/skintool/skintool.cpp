@@ -12,6 +12,7 @@
 #include "browse/dirlist.h"
 #include "contactsheet.h"
 #include "core/mainmenuapp.h"
+#include "core/viewlist.h"
 #include "headlessstudio.h"
 #include "platform/config.h"
 #include "pngout.h"
@@ -19,7 +20,6 @@
 #include "skin/skincheck.h"
 #include "skin/skinfiles.h"
 #include "skinpacker.h"
-#include "core/viewlist.h"
 #include "transitiongrab.h"
 
 namespace fs = std::filesystem;

@@ -15,6 +15,8 @@
 #include "imagefile.h"
 #include "sampleskin.h"
 #include "skin/manifest.h"
+#include "skin/skincatalog.h"
+#include "skin/skinkeys.h"
 #include "textdraw.h"
 
 using namespace tovitheme;
@@ -26,7 +28,9 @@ const char* const kUsage =
     "                                               pictures under DIR/skin/Ember, "
     "DIR/winicon.gif\n"
     "       themegen [--fonts DIR] --winicon-source FILE   the window icon as C++ source\n"
-    "       themegen --markdown                     the item table of docs/skins.md\n";
+    "       themegen --markdown [TABLE]             a table of docs/skins.md: items (the\n"
+    "                                               default), skin.ini, colors, system.ini,\n"
+    "                                               credits.ini\n";
 
 // Creates every folder of `path` that is missing.
 bool MakeDirs(const std::string& path) {
@@ -132,12 +136,83 @@ void PrintMarkdown() {
   }
 }
 
+// The keys of skin.ini, a row per key or numbered run of keys.
+void PrintSkinIni() {
+  std::printf("| Section | Key | Value | Default |\n");
+  std::printf("|---|---|---|---|\n");
+  for (const SSkinIniKey* row = skinIniList; row->section != nullptr; ++row) {
+    std::string key = KeyName(*row, 1);
+    if (row->count > 1) key += " … " + KeyName(*row, row->count);
+    std::string meaning = row->meaning;
+    if (row->least <= row->most) {
+      meaning += "; " + std::to_string(row->least) + " to " + std::to_string(row->most);
+    }
+    const bool number = row->value != SkinIniValue::Author &&
+                        row->value != SkinIniValue::Modifier &&
+                        row->value != SkinIniValue::Description;
+    std::printf("| %s | %s | %s | %s |\n", row->section, key.c_str(), meaning.c_str(),
+                number ? std::to_string(row->fallback).c_str() : "empty");
+  }
+  std::printf("| *category* | *slot*`color` | a text colour, see below | see below |\n");
+}
+
+// The text colours a skin.ini may set, a row per slot.
+void PrintColors() {
+  std::printf("| Section | Key | Default | Used for |\n");
+  std::printf("|---|---|---|---|\n");
+  for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
+    std::printf("| %s | %scolor | %s | %s |\n", row->category, row->name,
+                ColorName(row->color).c_str(), row->use);
+  }
+}
+
+// The labels of system.ini, a row per section with each key and its English label.
+void PrintSystemIni() {
+  std::printf("| Section | Keys (English label) |\n");
+  std::printf("|---|---|\n");
+  const std::vector<SSkinKey> keys = KeysOf("system");
+  for (size_t i = 0; i < keys.size();) {
+    std::string row;
+    size_t j = i;
+    for (; j < keys.size() && keys[j].section == keys[i].section; ++j) {
+      row += (j > i ? ", " : "") + keys[j].key + " (" + keys[j].text + ")";
+    }
+    std::printf("| %s | %s |\n", keys[i].section.c_str(), row.c_str());
+    i = j;
+  }
+}
+
+void PrintCreditsIni() {
+  std::printf("| Section | Key | Default |\n");
+  std::printf("|---|---|---|\n");
+  for (const SSkinKey& key : KeysOf("credits")) {
+    std::printf("| %s | %s | %s |\n", key.section.c_str(), key.key.c_str(), key.text.c_str());
+  }
+}
+
+// Prints the table `name` names; false for no such table.
+bool PrintTable(const std::string& name) {
+  if (name == "items") {
+    PrintMarkdown();
+  } else if (name == "skin.ini") {
+    PrintSkinIni();
+  } else if (name == "colors") {
+    PrintColors();
+  } else if (name == "system.ini") {
+    PrintSystemIni();
+  } else if (name == "credits.ini") {
+    PrintCreditsIni();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string fonts = TOVI_FONT_DIR;
-  std::string out, iconSource;
-  bool markdown = false;
+  std::string out, iconSource, table;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--fonts" && i + 1 < argc) {
@@ -147,15 +222,16 @@ int main(int argc, char** argv) {
     } else if (arg == "--winicon-source" && i + 1 < argc) {
       iconSource = argv[++i];
     } else if (arg == "--markdown") {
-      markdown = true;
+      table = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "items";
     } else {
       std::fputs(kUsage, stderr);
       return 2;
     }
   }
-  if (markdown) {
-    PrintMarkdown();
-    return 0;
+  if (!table.empty()) {
+    if (PrintTable(table)) return 0;
+    std::fputs(kUsage, stderr);
+    return 2;
   }
   if (out.empty() && iconSource.empty()) {
     std::fputs(kUsage, stderr);
