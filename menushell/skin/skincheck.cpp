@@ -14,6 +14,7 @@
 #include <sstream>
 #include <utility>
 
+#include "draw/drawobserver.h"
 #include "platform/config.h"
 #include "platform/inifile.h"
 #include "skin/manifest.h"
@@ -126,10 +127,14 @@ std::string Join(const std::vector<std::string>& parts) {
 
 }  // namespace
 
+CSkinCheck::CSkinCheck() = default;
+CSkinCheck::~CSkinCheck() = default;
+
 void CSkinCheck::Run(const std::string& name) {
+  // The check's pictures are no drawing of a screen.
+  const CDrawObserver::CQuiet quiet;
   findings_.clear();
   sources_.clear();
-  entries_.clear();
   own_.clear();
   used_.clear();
   name_ = name;
@@ -137,6 +142,7 @@ void CSkinCheck::Run(const std::string& name) {
   package_ = false;
   framesKnown_ = true;
   mainFrames_ = settingFrames_ = 1;
+  config_ = SConfig();
 
   if (!name.empty()) {
     const std::string path = SkinPath(name);
@@ -146,14 +152,15 @@ void CSkinCheck::Run(const std::string& name) {
     }
     path_ = ShownPath(path);
     package_ = !IsFolder(path);
-    // The frame counts exactly as a load reads them.
-    SConfig config;
-    config.skinUse = true;
-    config.skinName = name;
-    CSkinEngine engine(config, CSkinEngine::STextReaders());
-    engine.Load();
-    mainFrames_ = engine.mainAnimation.maxFrames;
-    settingFrames_ = engine.settingAnimation.maxFrames;
+    config_.skinUse = true;
+    config_.skinName = name;
+  }
+  // The pictures and frame counts exactly as a load reads them.
+  engine_ = std::make_unique<CSkinEngine>(config_, CSkinEngine::STextReaders());
+  engine_->Load();
+  mainFrames_ = engine_->mainAnimation.maxFrames;
+  settingFrames_ = engine_->settingAnimation.maxFrames;
+  if (!name.empty()) {
     if (package_) {
       // A refused package is refused whole: the screens show the default theme.
       if (!ReadPackage()) return;
@@ -242,7 +249,6 @@ bool CSkinCheck::ReadPackage() {
       Warn(path_, key, reason);
       continue;
     }
-    entries_[key] = {static_cast<long>(entry.offset), static_cast<long>(entry.size)};
   }
   return true;
 }
@@ -414,98 +420,69 @@ std::vector<std::string> CSkinCheck::Problems(const ThemeItem& item, int w, int 
 }
 
 void CSkinCheck::CheckPicture(const ThemeItem& item) {
+  using From = SPictureSource::From;
   const std::string key = Key(item.category, item.name);
-  std::vector<std::pair<std::string, std::string>> broken;  // file, why it does not decode
+  const bool background = item.layout.sheet == tovitheme::Sheet::Background;
+  SPictureSource source;
+  // A background is asked for with a title, as the screens ask for it.
+  const SurfacePtr picture =
+      engine_->FindPicture(item.category, item.name, background ? "" : nullptr, &source);
+  const bool own = source.from == From::SkinFile || source.from == From::PackageEntry;
   SFound found;
-  bool have = false;
-  if (package_) {
-    const auto entry = entries_.find(key);
-    if (entry != entries_.end()) {
-      std::string problem;
-      if (const SurfacePtr picture =
-              LoadPictureAt(SkinPath(name_), entry->second.first, &problem)) {
-        found = {path_, picture->w, picture->h};
-        have = true;
-      } else {
-        broken.emplace_back(path_, "the entry does not decode (" + problem + ")");
-      }
-    }
-  } else if (!path_.empty()) {
-    for (const char* extension : pictureExtensionList) {
-      const std::string file = SkinPicturePath(name_, item.category, item.name, extension);
-      if (!IsRegularFile(file)) continue;
-      used_.insert(ShownPath(file));
-      if (have) {
-        Warn(
-            ShownPath(file), key,
-            "is hidden by " + found.file +
-                ", which the studio tries first (gif, png, jpg, jpeg, bmp, pcx): keep one of them");
-        continue;
-      }
-      std::string problem;
-      if (const SurfacePtr picture = LoadPictureFile(file, &problem)) {
-        found = {ShownPath(file), picture->w, picture->h};
-        have = true;
-      } else {
-        broken.emplace_back(ShownPath(file), "does not decode (" + problem + ")");
-      }
-    }
+  if (picture != nullptr) found = {source.file, picture->w, picture->h};
+  if (own) used_.insert(source.file);
+  for (const std::string& file : source.hidden) {
+    used_.insert(file);
+    Warn(file, key,
+         "is hidden by " + source.file + ", which the studio tries first (" +
+             PictureExtensionsInOrder() + "): keep one of them");
   }
 
-  SSkinItemSource source;
-  source.item = key;
-  SFound fallback;
-  bool fallbackDefault = false;
-  if (have) {
-    own_[key] = found;
-    source.source = SSkinItemSource::Source::Skin;
-    source.file = found.file;
-  } else if (item.layout.sheet == tovitheme::Sheet::Background && key != "common/body" &&
-             Own("common/body")) {
-    fallback = own_.at("common/body");
-    source.source = SSkinItemSource::Source::Skin;
-    source.file = fallback.file;
-  } else if (const SurfacePtr picture = LoadDefaultPicture(item.category, item.name)) {
-    fallback = {ShownPath(DefaultPicturePath(item.category, item.name)), picture->w, picture->h};
-    fallbackDefault = true;
-    source.source = SSkinItemSource::Source::Default;
-    source.file = fallback.file;
-  }
-  sources_.push_back(source);
+  SSkinItemSource shown;
+  shown.item = key;
+  shown.file = source.file;
+  shown.source = source.FromSkin()           ? SSkinItemSource::Source::Skin
+                 : source.from == From::None ? SSkinItemSource::Source::Missing
+                                             : SSkinItemSource::Source::Default;
+  sources_.push_back(shown);
+  if (own) own_[key] = found;
 
-  for (const auto& [file, why] : broken) {
+  // The fallback shown in place of the skin's own picture, and whether it is the default theme's.
+  const bool fallbackDefault = source.from == From::Default;
+  for (const auto& [file, why] : source.refused) {
+    used_.insert(file);
     std::string reason = why + ": the screens use ";
-    if (have) {
-      reason += found.file + " instead";
-    } else if (!fallback.file.empty()) {
-      reason += fallback.file + " instead";
+    if (source.from == From::None || source.from == From::TitledBody) {
+      reason = why + ", and the default theme has no such picture either";
+    } else {
+      reason += source.file + " instead";
       if (fallbackDefault) {
-        const std::vector<std::string> problems = Problems(item, fallback.width, fallback.height);
+        const std::vector<std::string> problems = Problems(item, found.width, found.height);
         if (!problems.empty()) reason += ", which does not fit this skin: " + Join(problems);
       }
-    } else {
-      reason = why + ", and the default theme has no such picture either";
     }
     Error(file, key, reason);
   }
-  if (have) {
+  if (own) {
     for (const std::string& problem : Problems(item, found.width, found.height)) {
       Error(found.file, key, problem);
     }
     return;
   }
-  if (!broken.empty()) return;
-  if (fallback.file.empty()) {
+  if (!source.refused.empty()) return;
+  if (source.from == From::None || source.from == From::TitledBody) {
     Error(ShownPath(DefaultPicturePath(item.category, item.name)), key,
-          "missing: neither the skin nor the default theme has this picture, so the screens "
-          "show nothing in its place");
+          source.from == From::None
+              ? "missing: neither the skin nor the default theme has this picture, so the screens "
+                "show nothing in its place"
+              : "missing: neither the skin nor the default theme has this picture, so the screens "
+                "show the common background with the screen's title written on it");
     return;
   }
   if (!fallbackDefault) return;
-  const std::vector<std::string> problems = Problems(item, fallback.width, fallback.height);
+  const std::vector<std::string> problems = Problems(item, found.width, found.height);
   if (problems.empty()) return;
-  if (FramesOf(item) > 1 &&
-      tovitheme::CheckPicture(item, fallback.width, fallback.height).empty()) {
+  if (FramesOf(item) > 1 && tovitheme::CheckPicture(item, found.width, found.height).empty()) {
     const std::string ini =
         package_ ? path_ + " (skin.ini)" : ShownPath(SkinConfigPath(name_, "skin"));
     Error(ini, key,
@@ -514,7 +491,7 @@ void CSkinCheck::CheckPicture(const ThemeItem& item) {
               "/" + item.name + ".png with a row per frame");
     return;
   }
-  for (const std::string& problem : problems) Error(fallback.file, key, problem);
+  for (const std::string& problem : problems) Error(found.file, key, problem);
 }
 
 void CSkinCheck::CheckHiddenTitle() {

@@ -6,11 +6,15 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "draw/surface.h"
+#include "platform/config.h"
+
+class CSkinEngine;
 
 namespace tovitheme {
 struct ThemeItem;
@@ -34,6 +38,8 @@ struct SSkinItemSource {
 
 class CSkinCheck {
  public:
+  CSkinCheck();
+  ~CSkinCheck();
   // Checks the skin `name` as the settings name it (a folder, or a package named with its
   // extension) under skin/ of the working directory, replacing earlier findings. "" checks the
   // default pictures alone.
@@ -98,8 +104,9 @@ class CSkinCheck {
   bool framesKnown_ = true;
   int mainFrames_ = 1;
   int settingFrames_ = 1;
-  // Package entries by "category/name": where their data lies.
-  std::map<std::string, std::pair<long, long>> entries_;
+  // The skin read as the screens read it, which finds every picture through its fallbacks.
+  SConfig config_;
+  std::unique_ptr<CSkinEngine> engine_;
   // The skin's own pictures that decode, by "category/name".
   std::map<std::string, SFound> own_;
   // Files of a folder skin that the screens open.

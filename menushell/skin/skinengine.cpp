@@ -100,11 +100,13 @@ void CSkinEngine::Reset() {
 
 void CSkinEngine::Load() {
   Reset();
+  package_ = false;
   if (!config_.skinUse) return;
   const std::string path = SkinPath(config_.skinName);
   if (IsFolder(path)) {
     LoadFolder();
   } else {
+    package_ = true;
     LoadPackage(path);
   }
 }
@@ -228,31 +230,79 @@ void CSkinEngine::ReadSkinIni() {
 }
 
 SurfacePtr CSkinEngine::LoadPicture(const char* category, const char* name, Finish finish,
-                                    const char* title) {
+                                    const char* title, SPictureSource* source) {
   const bool titled = finish == Finish::Titled;
-  SurfacePtr picture = LoadOwnPicture(category, name);
-  if (picture == nullptr && titled && config_.skinUse && Item("common", "body").HasOwnData()) {
-    picture = LoadPicture("common", "body");
-  }
-  if (picture == nullptr) {
-    picture = LoadDefaultPicture(category, name);
-    NotePicture(picture.get(), category, name);
-  }
-  if (picture == nullptr && titled) {
-    picture = LoadPicture("common", "body");
-    if (picture != nullptr) DrawTitle(picture.get(), title);
-  }
+  SPictureSource found;
+  SurfacePtr picture =
+      FindPicture(category, name, titled ? title : nullptr, &found, source != nullptr);
+  if (source != nullptr) *source = std::move(found);
   if (picture != nullptr && titled) LayTitleBar(picture.get(), category, name);
   if (picture == nullptr || finish == Finish::AsDecoded) return picture;
   return Finished(std::move(picture));
 }
 
-SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name) {
+SurfacePtr CSkinEngine::FindPicture(const char* category, const char* name, const char* title,
+                                    SPictureSource* source, bool detail) {
+  using From = SPictureSource::From;
+  *source = SPictureSource();
+  SurfacePtr picture = LoadOwnPicture(category, name, source, detail);
+  if (picture == nullptr && title != nullptr && config_.skinUse &&
+      Item("common", "body").HasOwnData()) {
+    SPictureSource body;
+    picture = FindPicture("common", "body", nullptr, &body, false);
+    if (picture != nullptr) {
+      source->from = body.FromSkin() ? From::SkinBody : body.from;
+      source->file = body.file;
+    }
+  }
+  if (picture == nullptr) {
+    picture = LoadDefaultPicture(category, name);
+    if (picture != nullptr) {
+      NotePicture(picture.get(), category, name);
+      source->from = From::Default;
+      source->file = ShownPath(DefaultPicturePath(category, name));
+    }
+  }
+  if (picture == nullptr && title != nullptr) {
+    SPictureSource body;
+    picture = FindPicture("common", "body", nullptr, &body, false);
+    if (picture != nullptr) {
+      DrawTitle(picture.get(), title);
+      source->from = body.FromSkin() ? From::SkinBody : From::TitledBody;
+      source->file = body.file;
+    }
+  }
+  return picture;
+}
+
+SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name,
+                                       SPictureSource* source, bool detail) {
   if (!config_.skinUse) return nullptr;
   SurfacePtr picture;
-  const SKIN_ITEM& item = Item(category, name);
-  if (item.HasOwnData()) picture = LoadPictureAt(SkinPath(config_.skinName), item.offset);
-  if (picture == nullptr) picture = LoadSkinPicture(config_.skinName, category, name);
+  if (package_) {
+    const SKIN_ITEM& item = Item(category, name);
+    if (!item.HasOwnData()) return nullptr;
+    const std::string path = SkinPath(config_.skinName);
+    std::string problem;
+    picture = LoadPictureAt(path, item.offset, &problem);
+    if (picture == nullptr) {
+      source->refused.emplace_back(ShownPath(path), "the entry does not decode (" + problem + ")");
+      return nullptr;
+    }
+    source->from = SPictureSource::From::PackageEntry;
+    source->file = ShownPath(path);
+  } else {
+    std::string path;
+    SSkinFileSearch search;
+    picture = LoadSkinPicture(config_.skinName, category, name, &path, detail ? &search : nullptr);
+    for (auto& [file, why] : search.refused) {
+      source->refused.emplace_back(ShownPath(file), "does not decode (" + why + ")");
+    }
+    for (const std::string& file : search.hidden) source->hidden.push_back(ShownPath(file));
+    if (picture == nullptr) return nullptr;
+    source->from = SPictureSource::From::SkinFile;
+    source->file = ShownPath(path);
+  }
   NotePicture(picture.get(), category, name);
   return picture;
 }

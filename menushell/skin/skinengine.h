@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/surface.h"
@@ -27,6 +28,32 @@ struct SMenuAnimation {
   int frames[8] = {};
   int loops[8] = {};  // rounds to play; 0 or less: endless
   int delay = 0;      // ms between frames
+};
+
+// Where a picture request found its picture, as the fallbacks ran: what the skin check and the
+// studio's inspector tell a designer.
+struct SPictureSource {
+  enum class From {
+    SkinFile,      // a picture file of the folder skin in use
+    PackageEntry,  // the entry of the package in use
+    SkinBody,      // the skin's own common/body, for a full-screen background the skin lacks
+    Default,       // the default theme's picture (for a background: its own, or common/body)
+    TitledBody,    // the default common/body with the screen's title written on it
+    None,          // nothing: the screens show nothing in its place
+  };
+  From from = From::None;
+  // What the picture was read from, relative to the working directory (a picture file, the
+  // package); "" for none.
+  std::string file;
+  // The skin's own files or entry of the item that were tried and refused, with why, and the files
+  // of the item that a picture found before them hides.
+  std::vector<std::pair<std::string, std::string>> refused;
+  std::vector<std::string> hidden;
+
+  // The picture is the skin's own (a file, an entry or its common background).
+  bool FromSkin() const {
+    return from == From::SkinFile || from == From::PackageEntry || from == From::SkinBody;
+  }
 };
 
 using SkinItemTable = std::map<std::string, std::map<std::string, SKIN_ITEM>>;
@@ -70,8 +97,17 @@ class CSkinEngine {
 
   // A new picture of the item from the skin in use or the defaults, finished as asked; null when
   // there is none. `title` (UTF-8, not empty) is drawn when only the common background is found.
+  // `source`, when given, says where the picture came from.
   SurfacePtr LoadPicture(const char* category, const char* name, Finish finish = Finish::AsDecoded,
-                         const char* title = "");
+                         const char* title = "", SPictureSource* source = nullptr);
+  // The fallbacks alone, every picture request runs them: the skin's own picture of the item (a
+  // package entry, or the folder's files in the order of pictureExtensionList); for a full-screen
+  // background (`title` given) the skin's own common/body; the default picture; for a background
+  // again, the default common/body with `title` written on it. The picture as decoded, before any
+  // title bar is laid over it; `source` (never null) says where it came from and, with `detail`,
+  // which of the skin's files were refused or hidden (which costs a look at each file name).
+  SurfacePtr FindPicture(const char* category, const char* name, const char* title,
+                         SPictureSource* source, bool detail = true);
 
   // What LoadPicture gives with Finish::Flat when the skin in use is a folder with a picture of
   // its own for the item, made from `own`, that picture as decoded (an export has it in hand).
@@ -103,7 +139,8 @@ class CSkinEngine {
   void ReadConfigItem(const char* name);
 
   // Step 1 of a picture request: the item from the package or the folder of the skin in use.
-  SurfacePtr LoadOwnPicture(const char* category, const char* name);
+  SurfacePtr LoadOwnPicture(const char* category, const char* name, SPictureSource* source,
+                            bool detail);
   // The title bar of the screen whose background is (category, name), laid over `picture`.
   void LayTitleBar(SDL_Surface* picture, const char* category, const char* name);
   // Dithers when on, then flattens onto a canvas.
@@ -111,6 +148,8 @@ class CSkinEngine {
 
   SConfig& config_;
   STextReaders readers_;
+  // The skin in use is a package (else a folder, or none).
+  bool package_ = false;
   // The package file as the last load found it, so a changed package is loaded again.
   time_t packageTime_ = 0;
   off_t packageSize_ = 0;

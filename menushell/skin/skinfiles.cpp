@@ -35,16 +35,39 @@ std::string DefaultPicturePath(const char* category, const char* name) {
   return std::string(kDefaultFolder) + category + "/" + name + ".png";
 }
 
+std::string PictureExtensionsInOrder() {
+  std::string text;
+  for (const char* extension : pictureExtensionList)
+    text += (text.empty() ? "" : ", ") + std::string(extension);
+  return text;
+}
+
 SurfacePtr LoadSkinPicture(const std::string& skin, const char* category, const char* name,
-                           std::string* path) {
+                           std::string* path, SSkinFileSearch* search) {
+  SurfacePtr found;
   for (const char* extension : pictureExtensionList) {
     const std::string file = SkinPicturePath(skin, category, name, extension);
-    if (SurfacePtr picture = LoadPictureFile(file)) {
+    if (search == nullptr) {
+      found = LoadPictureFile(file);
+      if (found == nullptr) continue;
       if (path != nullptr) *path = file;
-      return picture;
+      return found;
+    }
+    // A name that is no file is no finding: the next extension is tried.
+    if (!IsRegularFile(file)) continue;
+    if (found != nullptr) {
+      search->hidden.push_back(file);
+      continue;
+    }
+    std::string problem;
+    found = LoadPictureFile(file, &problem);
+    if (found == nullptr) {
+      search->refused.emplace_back(file, problem);
+    } else if (path != nullptr) {
+      *path = file;
     }
   }
-  return nullptr;
+  return found;
 }
 
 SurfacePtr LoadDefaultPicture(const char* category, const char* name) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draw/surface.h"
 
@@ -25,10 +27,21 @@ std::string SkinConfigPath(const std::string& skin, const char* name);
 // The default picture of an item: "./root/image/img<category>/<name>.png".
 std::string DefaultPicturePath(const char* category, const char* name);
 
+// The extensions in the order they are tried, as a designer reads them: "gif, png, jpg, …".
+std::string PictureExtensionsInOrder();
+
+// What a search of a folder skin's picture files met besides the picture: the files before it that
+// did not decode, each with why, and the files after it that the search never read.
+struct SSkinFileSearch {
+  std::vector<std::pair<std::string, std::string>> refused;  // file, why
+  std::vector<std::string> hidden;
+};
+
 // The first picture of the item in the folder skin `skin` that decodes, trying the extensions in
-// order, and its path when `path` is given; null when none does.
+// order, and its path when `path` is given; null when none does. With `search`, the files it met
+// besides are told there (which costs a look at each remaining name).
 SurfacePtr LoadSkinPicture(const std::string& skin, const char* category, const char* name,
-                           std::string* path = nullptr);
+                           std::string* path = nullptr, SSkinFileSearch* search = nullptr);
 // The decoded default picture of the item; null when there is none.
 SurfacePtr LoadDefaultPicture(const char* category, const char* name);
 
