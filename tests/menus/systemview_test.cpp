@@ -610,7 +610,7 @@ TEST_F(SystemViewTest, LeftAndRightOnATitleChangeNothing) {
   for (const uint8_t button : {BTN_LEFT, BTN_RIGHT}) {
     SCOPED_TRACE(testing::Message() << "button " << int(button));
     Select(8, 0);
-    View().cursor = 7;  // the NAND title, as a move leaves it until the next drawing
+    View().cursor = 7;  // the NAND title; only a drawing moves the cursor off it
     const auto before = View().values;
     Press(button);
     EXPECT_EQ(View().values, before);
