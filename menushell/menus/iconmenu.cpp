@@ -2,22 +2,8 @@
 // CIconMenu: the eight-icon menu of the main menu and the settings menu.
 #include "menus/iconmenu.h"
 
-#include <algorithm>
-
 #include "core/mainmenuapp.h"
 #include "draw/blit.h"
-
-namespace {
-
-// Updates the part of (x, y, w, h) that lies on the screen.
-void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
-  const int left = std::max(x, 0), top = std::max(y, 0);
-  const int right = std::min(x + w, screen->w), bottom = std::min(y + h, screen->h);
-  if (right > left && bottom > top)
-    theApp.PresentRect(screen, left, top, right - left, bottom - top);
-}
-
-}  // namespace
 
 void CIconMenu::Load(ViewMode view) {
   body = theApp.InScreenFormat(theApp.LoadBackground(view));
@@ -81,7 +67,7 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_Rect at = place;
     BlitSurface(button.get(), &cell, screen, &at);
-    if (!full) UpdateClipped(screen, x, y, w, h);
+    if (!full) theApp.PresentClipped(screen, x, y, w, h);
   }
   if (full) theApp.Present(screen);
   return true;

@@ -6,7 +6,6 @@
 #include <array>
 #include <vector>
 
-#include "menus/devicescreen.h"
 #include "support/apptest.h"
 
 using PresentClippedTest = AppTest;
@@ -37,7 +36,7 @@ TEST_F(PresentClippedTest, OnlyThePartOnTheScreenIsPresented) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     presented.clear();
-    UpdateClipped(theApp.screen, c.asked[0], c.asked[1], c.asked[2], c.asked[3]);
+    theApp.PresentClipped(theApp.screen, c.asked[0], c.asked[1], c.asked[2], c.asked[3]);
     EXPECT_EQ(presented, c.presented);
   }
 }
