@@ -83,3 +83,27 @@ bool CIconMenu::Up() { return cursor - 4 >= 0 && Move(cursor - 4); }
 bool CIconMenu::Down() { return cursor + 4 <= 7 && Move(cursor + 4); }
 bool CIconMenu::Left() { return Move((cursor + 7) % 8); }
 bool CIconMenu::Right() { return Move((cursor + 1) % 8); }
+
+bool CIconMenu::Steer(CView& view, SDL_Surface* screen, uint8_t button) {
+  switch (button) {
+    case BTN_UP:
+      view.OnCursorUp(screen);
+      return true;
+    case BTN_LEFT:
+      view.OnCursorLeft(screen);
+      return true;
+    case BTN_DOWN:
+      view.OnCursorDown(screen);
+      return true;
+    case BTN_RIGHT:
+      view.OnCursorRight(screen);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CIconMenu::Open(const ViewMode (&targets)[8]) const {
+  theApp.PlaySound(SOUND_2);
+  theApp.SetView(targets[cursor]);
+}
