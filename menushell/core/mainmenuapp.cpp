@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/menuapp.h"
+#include "core/screenareas.h"
 #include "skin/picturefile.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
@@ -191,6 +192,12 @@ void CMainMenuApp::PresentRect(SDL_Surface* surface, int x, int y, int w, int h)
   } else {
     SDL_UpdateRect(surface, x, y, w, h);
   }
+}
+
+void CMainMenuApp::PresentClipped(SDL_Surface* surface, int x, int y, int w, int h) {
+  if (surface == nullptr) return;
+  const SDL_Rect part = ClipToSurface(surface, x, y, w, h);
+  if (part.w > 0 && part.h > 0) PresentRect(surface, part.x, part.y, part.w, part.h);
 }
 
 void CMainMenuApp::OnPrintMessage(SDL_Surface* surface, int x, int y, const char* text, uint8_t red,

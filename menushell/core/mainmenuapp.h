@@ -63,6 +63,9 @@ class CMainMenuApp {
   // A null surface is ignored.
   void Present(SDL_Surface* surface);
   void PresentRect(SDL_Surface* surface, int x, int y, int w, int h);
+  // Presents the part of (x, y, w, h) that lies on the surface, for partial updates that may stick
+  // out of it; nothing when no part does, since an empty rectangle would stand for the whole.
+  void PresentClipped(SDL_Surface* surface, int x, int y, int w, int h);
   // Draws one line of UTF-8 `text` at (x, y) in the glyph font.
   void OnPrintMessage(SDL_Surface* surface, int x, int y, const char* text, uint8_t red,
                       uint8_t green, uint8_t blue);

@@ -3,7 +3,7 @@
 #include "media/digitstrip.h"
 
 #include "core/mainmenuapp.h"
-#include "menus/devicescreen.h"
+#include "core/screenareas.h"
 
 void CDigitStrip::Load(const char* category, const char* name) {
   image.reset(theApp.LoadImage(category, name, nullptr));

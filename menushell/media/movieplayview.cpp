@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "core/mainmenuapp.h"
+#include "core/screenareas.h"
 #include "draw/blit.h"
 #include "draw/drawobserver.h"
-#include "menus/devicescreen.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void CMoviePlayView::drawPlayStatus(SDL_Surface* screen) {
   x -= drawSmallNumber(screen, position % 60, x, kPositionTop, 2);
   x -= smallDigits.DrawMark(screen, 60, 3, x, kPositionTop);
   drawSmallNumber(screen, position / 60, x, kPositionTop, 2);
-  UpdateClipped(screen, area.x, area.y, area.w, area.h);
+  theApp.PresentClipped(screen, area.x, area.y, area.w, area.h);
 
   // Exactly `filled` pixels show filled: the rest of the area is the overlay's own.
   const int filled = std::min(player.getMovieInfo(INFO_PROGRESS) * kBarWidth / 100, kBarWidth);
@@ -69,7 +69,7 @@ void CMoviePlayView::drawPlayStatus(SDL_Surface* screen) {
     BlitAt(progressBar.get(), &part, screen, kBarX, kBarY);
   }
   CopyArea(overlay.get(), screen, kBarX + filled, kBarY, kBarWidth - filled, kBarHeight);
-  UpdateClipped(screen, kBarX, kBarY, kBarWidth, kBarHeight);
+  theApp.PresentClipped(screen, kBarX, kBarY, kBarWidth, kBarHeight);
 }
 
 void CMoviePlayView::OnDraw(SDL_Surface* screen) {

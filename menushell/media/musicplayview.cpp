@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/mainmenuapp.h"
+#include "core/screenareas.h"
 #include "draw/blit.h"
-#include "menus/devicescreen.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void CMusicPlayView::DrawTime(SDL_Surface* screen, int position, int length) {
   x -= drawLargeNumber(screen, position % 60, x, kTimeTop, 2);
   x -= largeDigits.DrawMark(screen, 100, 4, x, kTimeTop);
   x -= drawLargeNumber(screen, position / 60, x, kTimeTop, 2);
-  UpdateClipped(screen, x, kTimeTop, kTimeRight - x, kTimeHeight);
+  theApp.PresentClipped(screen, x, kTimeTop, kTimeRight - x, kTimeHeight);
 }
 
 void CMusicPlayView::DrawBar(SDL_Surface* screen, int progress) {
@@ -133,7 +133,7 @@ void CMusicPlayView::DrawBar(SDL_Surface* screen, int progress) {
     SDL_Rect part = {0, 0, static_cast<Uint16>(std::min(filled, w)), static_cast<Uint16>(h)};
     BlitAt(progressBar.get(), &part, screen, left, top);
   }
-  UpdateClipped(screen, left, top, w, h);
+  theApp.PresentClipped(screen, left, top, w, h);
 }
 
 void CMusicPlayView::DrawStreamLine(SDL_Surface* screen) {

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/mainmenuapp.h"
-#include "menus/devicescreen.h"
+#include "core/screenareas.h"
 #include "tovi/tovi.h"
 
 namespace {

@@ -2,22 +2,8 @@
 // CIconMenu: the eight-icon menu of the main menu and the settings menu.
 #include "menus/iconmenu.h"
 
-#include <algorithm>
-
 #include "core/mainmenuapp.h"
 #include "draw/blit.h"
-
-namespace {
-
-// Updates the part of (x, y, w, h) that lies on the screen.
-void UpdateClipped(SDL_Surface* screen, int x, int y, int w, int h) {
-  const int left = std::max(x, 0), top = std::max(y, 0);
-  const int right = std::min(x + w, screen->w), bottom = std::min(y + h, screen->h);
-  if (right > left && bottom > top)
-    theApp.PresentRect(screen, left, top, right - left, bottom - top);
-}
-
-}  // namespace
 
 void CIconMenu::Load(ViewMode view) {
   body = theApp.InScreenFormat(theApp.LoadBackground(view));
@@ -81,7 +67,7 @@ bool CIconMenu::Draw(SDL_Surface* screen, int redrawMark, const SMenuAnimation& 
                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_Rect at = place;
     BlitSurface(button.get(), &cell, screen, &at);
-    if (!full) UpdateClipped(screen, x, y, w, h);
+    if (!full) theApp.PresentClipped(screen, x, y, w, h);
   }
   if (full) theApp.Present(screen);
   return true;
@@ -97,3 +83,27 @@ bool CIconMenu::Up() { return cursor - 4 >= 0 && Move(cursor - 4); }
 bool CIconMenu::Down() { return cursor + 4 <= 7 && Move(cursor + 4); }
 bool CIconMenu::Left() { return Move((cursor + 7) % 8); }
 bool CIconMenu::Right() { return Move((cursor + 1) % 8); }
+
+bool CIconMenu::Steer(CView& view, SDL_Surface* screen, uint8_t button) {
+  switch (button) {
+    case BTN_UP:
+      view.OnCursorUp(screen);
+      return true;
+    case BTN_LEFT:
+      view.OnCursorLeft(screen);
+      return true;
+    case BTN_DOWN:
+      view.OnCursorDown(screen);
+      return true;
+    case BTN_RIGHT:
+      view.OnCursorRight(screen);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CIconMenu::Open(const ViewMode (&targets)[8]) const {
+  theApp.PlaySound(SOUND_2);
+  theApp.SetView(targets[cursor]);
+}

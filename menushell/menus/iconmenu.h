@@ -1,6 +1,7 @@
 // TOVI Theme Studio
 // CIconMenu: the eight-icon menu both the main menu and the settings menu show: sheet geometry,
-// cursor ring, icon animation and partial repaints.
+// cursor ring, icon animation, partial repaints, the stick directions and opening the chosen
+// icon's screen.
 #pragma once
 
 #include <SDL.h>
@@ -28,6 +29,13 @@ class CIconMenu {
   bool Down();
   bool Left();
   bool Right();
+
+  // The stick directions of both menus: BTN_UP, BTN_LEFT, BTN_DOWN and BTN_RIGHT call the cursor
+  // operation of `view`, the screen that shows the menu. False for every other button, which the
+  // screen handles itself.
+  static bool Steer(CView& view, SDL_Surface* screen, uint8_t button);
+  // Opens the screen `targets` names for the selected icon, with the confirm sound.
+  void Open(const ViewMode (&targets)[8]) const;
 
   // Cell size of the icon sheet for a greatest frame count.
   static void CellSize(const SDL_Surface* sheet, int maxFrames, int* w, int* h);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/mainmenuapp.h"
+#include "core/screenareas.h"
 #include "glyphbank/glyphbank.h"
 #include "menus/devicescreen.h"
 #include "text/FontDisplay.h"

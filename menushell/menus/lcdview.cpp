@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "core/mainmenuapp.h"
+#include "core/screenareas.h"
 #include "draw/blit.h"
-#include "menus/devicescreen.h"
 #include "platform/inifile.h"
 #include "tovi/tovi.h"
 
@@ -110,7 +110,7 @@ void CLCDView::OnDraw(SDL_Surface* screen) {
   BlitAt(mark_.get(), nullptr, screen, kFirstStepX + kStepPitch * timing - markW / 2, markY);
 
   if (drawn) {
-    UpdateClipped(screen, 0, markY, kScreenWidth, markH);
+    theApp.PresentClipped(screen, 0, markY, kScreenWidth, markH);
   } else {
     theApp.Present(screen);
     drawn = true;

@@ -41,22 +41,7 @@ void CMainView::OnDraw(SDL_Surface* screen) {
 void CMainView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
 
 void CMainView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
-  switch (button) {
-    case BTN_UP:
-      OnCursorUp(screen);
-      break;
-    case BTN_LEFT:
-      OnCursorLeft(screen);
-      break;
-    case BTN_DOWN:
-      OnCursorDown(screen);
-      break;
-    case BTN_RIGHT:
-      OnCursorRight(screen);
-      break;
-    default:
-      break;
-  }
+  CIconMenu::Steer(*this, screen, button);
 }
 
 void CMainView::OnJoystickUp(SDL_Surface* screen, uint8_t button) {
@@ -80,9 +65,6 @@ void CMainView::OnCursorRight(SDL_Surface* screen) {
   if (menu.Right()) OnDraw(screen);
 }
 
-void CMainView::OnMoveSub_Execute(SDL_Surface*) {
-  theApp.PlaySound(SOUND_2);
-  theApp.SetView(sectionList[menu.cursor]);
-}
+void CMainView::OnMoveSub_Execute(SDL_Surface*) { menu.Open(sectionList); }
 
 int CMainView::GetMode() { return MODE_MAIN; }

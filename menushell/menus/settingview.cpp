@@ -35,19 +35,8 @@ void CSettingView::OnDraw(SDL_Surface* screen) {
 void CSettingView::OnProc(SDL_Surface* screen, SDL_Event* event) { Dispatch(screen, event); }
 
 void CSettingView::OnJoystickDown(SDL_Surface* screen, uint8_t button) {
+  if (CIconMenu::Steer(*this, screen, button)) return;
   switch (button) {
-    case BTN_UP:
-      OnCursorUp(screen);
-      break;
-    case BTN_LEFT:
-      OnCursorLeft(screen);
-      break;
-    case BTN_DOWN:
-      OnCursorDown(screen);
-      break;
-    case BTN_RIGHT:
-      OnCursorRight(screen);
-      break;
     case BTN_B:
     case BTN_ENTER:
       OnMoveSub_Execute(screen);
@@ -84,6 +73,5 @@ void CSettingView::OnMoveSub_Execute(SDL_Surface*) {
     theApp.PlaySound(SOUND_0);
     return;
   }
-  theApp.PlaySound(SOUND_2);
-  theApp.SetView(screenList[menu.cursor]);
+  menu.Open(screenList);
 }

@@ -342,42 +342,11 @@ void CSystemView::OnCursorDown(SDL_Surface* screen) {
   OnDraw(screen);
 }
 
-void CSystemView::OnCursorLeft(SDL_Surface* screen) {
-  const int type = RowType(cursor);
-  if (type == ITEM_END || type == ITEM_TITLE) return;
-  uint32_t& value = values[menuList[cursor].key];
-  switch (type) {
-    case ITEM_SWITCH:
-    case ITEM_ACTION:
-    case ITEM_MENUEXT:
-      value = value == 0 ? 1 : 0;
-      break;
-    case ITEM_SERVICE:
-      value = value >= 2 ? 0 : value + 1;
-      break;
-    case ITEM_ADDRESS:
-      --field;
-      break;
-    case ITEM_STEPS:
-    case ITEM_SOUND:
-      value = Wrap(value, 4, false);
-      break;
-    case ITEM_EFFECT:
-      value = Wrap(value, CountOf(effectList), false);
-      break;
-    case ITEM_SKIN:
-      value = Wrap(value, skinInfo.count + 1, false);
-      break;
-    case ITEM_CHARSET:
-      value = Wrap(value, CountOf(charsetList), false);
-      break;
-    default:
-      return;
-  }
-  OnDraw(screen);
-}
+void CSystemView::OnCursorLeft(SDL_Surface* screen) { ChangeValue(screen, false); }
 
-void CSystemView::OnCursorRight(SDL_Surface* screen) {
+void CSystemView::OnCursorRight(SDL_Surface* screen) { ChangeValue(screen, true); }
+
+void CSystemView::ChangeValue(SDL_Surface* screen, bool right) {
   const int type = RowType(cursor);
   if (type == ITEM_END || type == ITEM_TITLE) return;
   uint32_t& value = values[menuList[cursor].key];
@@ -388,23 +357,28 @@ void CSystemView::OnCursorRight(SDL_Surface* screen) {
       value = value == 0 ? 1 : 0;
       break;
     case ITEM_SERVICE:
-      value = value == 0 ? 2 : value - 1;
+      // Left runs off, on, active; Right the other way round.
+      if (right) {
+        value = value == 0 ? 2 : value - 1;
+      } else {
+        value = value >= 2 ? 0 : value + 1;
+      }
       break;
     case ITEM_ADDRESS:
-      ++field;
+      field += right ? 1 : -1;
       break;
     case ITEM_STEPS:
     case ITEM_SOUND:
-      value = Wrap(value, 4, true);
+      value = Wrap(value, 4, right);
       break;
     case ITEM_EFFECT:
-      value = Wrap(value, CountOf(effectList), true);
+      value = Wrap(value, CountOf(effectList), right);
       break;
     case ITEM_SKIN:
-      value = Wrap(value, skinInfo.count + 1, true);
+      value = Wrap(value, skinInfo.count + 1, right);
       break;
     case ITEM_CHARSET:
-      value = Wrap(value, CountOf(charsetList), true);
+      value = Wrap(value, CountOf(charsetList), right);
       break;
     default:
       return;

@@ -57,6 +57,9 @@ class CSystemView : public CView {
   // file was not written, everything then being as before the save.
   bool Save(SDL_Surface* screen);
   void EditAddress(SDL_Surface* screen, uint8_t button);
+  // Left and Right: the selected row's value one step on by its type (or the address byte
+  // chosen), then drawn.
+  void ChangeValue(SDL_Surface* screen, bool right);
   void Leave(ViewMode id);
   void PrintLabel(SDL_Surface* screen, int x, int y, const std::string& text, const int* color);
   // Copies the (w x h) cell at (sx, sy) of `sheet` to (x, y).

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/mainmenuapp.h"
+#include "core/screenareas.h"
 #include "draw/blit.h"
 #include "menus/devicescreen.h"
 
@@ -90,7 +91,7 @@ void CTestModeView::DrawButtons(SDL_Surface* screen, bool all) {
     SDL_Rect area = rectButton[i];
     if (!all) CopyArea(body_.get(), screen, area.x, area.y, area.w, area.h);
     BlitAt(pressed[i] ? buttonDown_.get() : buttonUp_.get(), &area, screen, area.x, area.y);
-    if (!all) UpdateClipped(screen, area.x, area.y, area.w, area.h);
+    if (!all) theApp.PresentClipped(screen, area.x, area.y, area.w, area.h);
     shown[i] = pressed[i];
   }
 }

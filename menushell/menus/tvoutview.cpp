@@ -6,7 +6,7 @@
 #include <sys/ioctl.h>
 
 #include "core/mainmenuapp.h"
-#include "menus/devicescreen.h"
+#include "core/screenareas.h"
 #include "menus/lcdview.h"
 #include "tovi/tovi.h"
 
@@ -98,7 +98,7 @@ void CTvOutView::MoveTVScreen(SDL_Surface* screen, int direction, bool pressed) 
     SDL_Rect cell = {static_cast<Sint16>(arrowPressed[i] ? w : 0), static_cast<Sint16>(h * i),
                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
     BlitAt(arrow_.get(), &cell, screen, x, y);
-    UpdateClipped(screen, x, y, w, h);
+    theApp.PresentClipped(screen, x, y, w, h);
   }
 }
 

@@ -3,8 +3,8 @@
 #include "menus/updateview.h"
 
 #include "core/mainmenuapp.h"
+#include "core/screenareas.h"
 #include "draw/blit.h"
-#include "menus/devicescreen.h"
 
 void CUpdateView::Initialize(bool) {
   picture_.reset(theApp.LoadImage("common", "update", nullptr));

@@ -4,7 +4,7 @@
 #include "menus/usbview.h"
 
 #include "core/mainmenuapp.h"
-#include "menus/devicescreen.h"
+#include "core/screenareas.h"
 
 namespace {
 

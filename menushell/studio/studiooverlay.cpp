@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/mainmenuapp.h"
+#include "core/screenareas.h"
 #include "core/view.h"
 #include "draw/blit.h"
 #include "draw/clock.h"
@@ -135,11 +136,7 @@ SDL_Rect UpdatedRect(SDL_Surface* surface, int x, int y, int w, int h) {
   if (x == 0 && y == 0 && w == 0 && h == 0) {
     return {0, 0, static_cast<Uint16>(surface->w), static_cast<Uint16>(surface->h)};
   }
-  const int left = std::max(x, 0), top = std::max(y, 0);
-  const int right = std::min(x + w, surface->w), bottom = std::min(y + h, surface->h);
-  if (right <= left || bottom <= top) return {0, 0, 0, 0};
-  return {static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
-          static_cast<Uint16>(bottom - top)};
+  return ClipToSurface(surface, x, y, w, h);
 }
 
 SurfacePtr SameFormat(SDL_Surface* like) {

@@ -96,16 +96,46 @@ TEST_F(IconMenuTest, CursorRing) {
       {2, BTN_UP, 2},    {2, BTN_DOWN, 6},  {6, BTN_DOWN, 6}, {6, BTN_UP, 2}, {0, BTN_LEFT, 7},
       {7, BTN_RIGHT, 0}, {3, BTN_RIGHT, 4}, {4, BTN_LEFT, 3}, {5, BTN_A, 5},  {5, BTN_UPLEFT, 5},
   };
-  theApp.SetView(VIEW_MAIN);
-  HearSounds();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.from << " button " << c.button);
-    theApp.mainView.menu.cursor = c.from;
-    theApp.pendingSound = 999;
-    theApp.mainView.OnJoystickDown(theApp.screen, static_cast<uint8_t>(c.button));
-    EXPECT_EQ(theApp.mainView.menu.cursor, c.to);
-    EXPECT_EQ(theApp.pendingSound, c.to != c.from ? 1 : 999);
+  // Both menus move their cursors alike.
+  const struct {
+    ViewMode id;
+    CView* view;
+    CIconMenu* menu;
+  } menus[] = {
+      {VIEW_MAIN, &theApp.mainView, &theApp.mainView.menu},
+      {VIEW_SETTING, &theApp.settingView, &theApp.settingView.menu},
+  };
+  for (const auto& m : menus) {
+    theApp.SetView(m.id);
+    HearSounds();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << "screen " << m.id << " " << c.from << " button " << c.button);
+      m.menu->cursor = c.from;
+      theApp.pendingSound = 999;
+      m.view->OnJoystickDown(theApp.screen, static_cast<uint8_t>(c.button));
+      EXPECT_EQ(m.menu->cursor, c.to);
+      EXPECT_EQ(theApp.pendingSound, c.to != c.from ? 1 : 999);
+    }
   }
+}
+
+TEST_F(IconMenuTest, MovingUpdatesTheTwoIconsCutToTheScreen) {
+  // Cells of 100 x 100 stick out of their 80 x 90 fields, and the outer ones out of the screen.
+  WriteSkin("main", 100, 100, 1, "");
+  UseSheetSkin();
+  theApp.SetView(VIEW_MAIN);
+  theApp.mainView.menu.cursor = 3;
+  theApp.mainView.OnDraw(theApp.screen);
+  std::vector<std::vector<int>> presented;
+  theApp.hooks.present = [&presented](SDL_Surface*, int x, int y, int w, int h) {
+    presented.push_back({x, y, w, h});
+  };
+  theApp.mainView.OnJoystickDown(theApp.screen, BTN_RIGHT);
+  // Icon 3 at (230, 50) and icon 4 at (-10, 140), each updated where it lies on the screen.
+  EXPECT_EQ(presented, (std::vector<std::vector<int>>{{230, 50, 90, 100}, {0, 140, 90, 100}}));
+  EXPECT_EQ(CellAt(0, 140), std::make_pair(4, 1));
+  EXPECT_EQ(CellAt(319, 50), std::make_pair(3, 0));
 }
 
 TEST_F(IconMenuTest, AnimationPlaysItsLoopsThenRests) {

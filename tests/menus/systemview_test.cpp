@@ -604,3 +604,16 @@ TEST_F(SystemViewTest, CursorOnAHiddenRowReturnsToTheSwitch) {
   EXPECT_EQ(View().cursor, 11);
   EXPECT_EQ(View().top, 4);
 }
+
+TEST_F(SystemViewTest, LeftAndRightOnATitleChangeNothing) {
+  Open();
+  for (const uint8_t button : {BTN_LEFT, BTN_RIGHT}) {
+    SCOPED_TRACE(testing::Message() << "button " << int(button));
+    Select(8, 0);
+    View().cursor = 7;  // the NAND title; only a drawing moves the cursor off it
+    const auto before = View().values;
+    Press(button);
+    EXPECT_EQ(View().values, before);
+    EXPECT_EQ(View().cursor, 7);  // not drawn: a drawing would have moved it to row 8
+  }
+}

@@ -91,6 +91,33 @@ TEST_F(OverlayTest, PartialUpdateUnderThePanelKeepsItInTheWindow) {
   EXPECT_TRUE(after.x == 0 && after.y == 0 && after.w == 10 && after.h == 10);
 }
 
+TEST_F(OverlayTest, PartialUpdatesReachTheWindowWhereTheyLieOnTheScreen) {
+  const struct {
+    const char* name;
+    SDL_Rect asked;  // as the screens hand it on, uncut
+    SDL_Rect shown;  // what the window then shows anew
+  } cases[] = {
+      {"inside", {20, 30, 40, 50}, {20, 30, 40, 50}},
+      {"over the left and top edges", {-10, -20, 50, 60}, {0, 0, 40, 40}},
+      {"over the right and bottom edges", {300, 200, 40, 60}, {300, 200, 20, 40}},
+      {"off the screen", {330, 0, 10, 10}, {0, 0, 0, 0}},
+      {"the whole screen", {0, 0, 0, 0}, {0, 0, kScreenWidth, kScreenHeight}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_FillRect(theApp.screen, nullptr, 0);
+    Studio().overlay.Present(theApp.screen);
+    SDL_FillRect(theApp.screen, nullptr, 0xFFFF);
+    Studio().overlay.PresentRect(theApp.screen, c.asked.x, c.asked.y, c.asked.w, c.asked.h);
+    int lit = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) lit += PixelOf(Window(), x, y) == 0xFFFF;
+    }
+    EXPECT_EQ(lit, c.shown.w * c.shown.h);
+    EXPECT_EQ(Differences(Window(), theApp.screen, c.shown), 0);
+  }
+}
+
 TEST_F(OverlayTest, LongMessagesStayInTheLowerHalfAndEndInAMoreLine) {
   const struct {
     const char* name;
