@@ -90,19 +90,9 @@ void CSystemView::Initialize(bool refresh) {
   const SConfig& c = theApp.config;
   if (!refresh) {
     // "nandformat" keeps its last value and "skin" is chosen from the listing below.
-    values["volumelimit"] = c.soundLimit;
-    values["nandonboot"] = c.nandMountOnBoot;
-    values["autorun"] = c.autorun;
-    values["menuext"] = c.menuExt;
-    values["usbhost"] = c.usbHostEnable;
-    values["usbstorage"] = c.usbHostStorage;
-    values["usbhid"] = c.usbHostHid;
-    values["usbnet"] = c.usbNetEnable;
-    values["usbnetip"] = c.usbNetIp;
-    values["webserver"] = c.serverWeb;
-    values["inetserver"] = c.serverInet;
-    values["sambaserver"] = c.serverSamba;
-    values["cpuclock"] = c.cpuAdjust;
+    for (const SSetting* setting = settingList; setting->section != nullptr; ++setting) {
+      if (setting->row != nullptr) values[setting->row] = SettingValue(c, *setting);
+    }
     values["effect"] = 0;
     for (int i = 0; effectList[i].key != nullptr; ++i) {
       if (effectList[i].number == c.skinEffect) {
@@ -116,7 +106,6 @@ void CSystemView::Initialize(bool refresh) {
         break;
       }
     }
-    values["skindither"] = c.skinDither;
     // A button released on another screen never ended its run here.
     holdStart = 0;
 
@@ -413,27 +402,17 @@ bool CSystemView::Save(SDL_Surface* screen) {
   const std::string skin = SkinName(values["skin"]);
   c.skinUse = !skin.empty();
   if (c.skinUse) c.skinName = skin;
-  c.skinDither = values["skindither"] != 0;
   const uint32_t effect = values["effect"];
   if (effect < static_cast<uint32_t>(CountOf(effectList))) {
     c.skinEffect = static_cast<uint8_t>(effectList[effect].number);
   }
-  c.soundLimit = values["volumelimit"] != 0;
   const uint32_t charset = values["charset"];
   if (charset < static_cast<uint32_t>(CountOf(charsetList))) c.charset = charsetList[charset].name;
-  c.nandMountOnBoot = values["nandonboot"] != 0;
-  c.autorun = values["autorun"] != 0;
-  c.menuExt = values["menuext"] != 0;
-  c.usbHostEnable = static_cast<uint8_t>(values["usbhost"]);
-  c.usbHostStorage = values["usbstorage"] != 0;
-  c.usbHostHid = values["usbhid"] != 0;
-  c.usbNetEnable = static_cast<uint8_t>(values["usbnet"]);
-  c.usbNetIp = values["usbnetip"];
-  c.serverWeb = static_cast<uint8_t>(values["webserver"]);
-  c.serverInet = static_cast<uint8_t>(values["inetserver"]);
-  c.serverSamba = static_cast<uint8_t>(values["sambaserver"]);
+  // Before the switch takes its new value: the clock is set as the old one says.
   theApp.SetCPUClock(kSaveClock);
-  c.cpuAdjust = values["cpuclock"] != 0;
+  for (const SSetting* setting = settingList; setting->section != nullptr; ++setting) {
+    if (setting->row != nullptr) SetSettingValue(&c, *setting, values[setting->row]);
+  }
 
   // Nothing is formatted on the desktop; the notice and its wait are what the user sees.
   if (values["nandformat"] != 0) {

@@ -1,6 +1,7 @@
 // TOVI Theme Studio
-// SConfig: every setting of root/common.ini as held in memory, and the transition effects that
-// [skin] effect names.
+// SConfig: every setting of root/common.ini as held in memory; settingList, the one table of how
+// each is kept in the file and shown on the system settings screen; the transition effects and
+// character sets the settings offer.
 #pragma once
 
 #include <cstdint>
@@ -56,3 +57,43 @@ struct SCharset {
   const char* name;  // iconv name
 };
 extern const SCharset charsetList[];
+
+// How a setting is held in SConfig and written in the file.
+enum class SettingKind {
+  Flag,     // bool; the file holds 1 or 0
+  Service,  // byte 0 off, 1 on, 2 active; the file holds true exactly for 2, read back as 2 or 0
+  Number,   // byte; the file holds the number
+  Address,  // 32-bit address, first number in the most significant byte; the file holds it dotted
+  Text,     // text
+};
+
+// One setting: [section] key of root/common.ini, the member of SConfig that holds it (the one of
+// the kind's type; the others null), its default, whether it is read and written, and the row of
+// the system settings screen that shows and changes it.
+struct SSetting {
+  const char* section;
+  const char* key;
+  SettingKind kind;
+  bool SConfig::*flag;
+  uint8_t SConfig::*byte;
+  uint32_t SConfig::*address;
+  std::string SConfig::*text;
+  int fallback;              // Flag, Service, Number
+  const char* fallbackText;  // Address, Text
+  bool read;                 // false: never read, always its default
+  bool written;              // false: never written back
+  bool SConfig::*onlyWhile;  // read and written only while this switch is on (else "" and kept
+                             // out of the file); null for always
+  const char* row;           // the key of the menuList row showing it as a number; null for none
+};
+// In the order of the file; ended by a row with a null section.
+extern const SSetting settingList[];
+
+// Every setting read from the INI file that is current (INI_Open), each a default when missing.
+void ReadSettings(SConfig* config);
+// Every setting written back into the INI file that is current.
+void WriteSettings(const SConfig& config);
+// The setting's value as the system settings screen holds it: 0 or 1 for a switch, the byte or
+// the address as it is.
+uint32_t SettingValue(const SConfig& config, const SSetting& setting);
+void SetSettingValue(SConfig* config, const SSetting& setting, uint32_t value);

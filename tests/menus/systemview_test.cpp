@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -616,4 +617,23 @@ TEST_F(SystemViewTest, LeftAndRightOnATitleChangeNothing) {
     EXPECT_EQ(View().values, before);
     EXPECT_EQ(View().cursor, 7);  // not drawn: a drawing would have moved it to row 8
   }
+}
+
+// Each row of the screen that holds a setting as a number is shown from exactly one setting of the
+// table, and every setting the table puts on the screen has its row: a row added to one table and
+// not the other would show a default and never be saved.
+TEST(SettingTableTest, ScreenRowsAndSettingsMatchOneToOne) {
+  std::map<std::string, int> shown;
+  for (const SSetting* setting = settingList; setting->section != nullptr; ++setting) {
+    if (setting->row != nullptr) ++shown[setting->row];
+  }
+  for (const SMenuItem* row = menuList; row->type != ITEM_END; ++row) {
+    const bool number = row->type == ITEM_SWITCH || row->type == ITEM_SERVICE ||
+                        row->type == ITEM_ADDRESS || row->type == ITEM_MENUEXT;
+    SCOPED_TRACE(row->key);
+    EXPECT_EQ(shown[row->key], number ? 1 : 0);
+    shown.erase(row->key);
+  }
+  EXPECT_TRUE(shown.empty()) << "a setting names a row the screen does not have: "
+                             << shown.begin()->first;
 }
