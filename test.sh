@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # TOVI Theme Studio
-# Installs what is missing, checks the layout of the sources with clang-format, builds, and runs
-# the whole suite twice: in the normal build (GCC) and in an AddressSanitizer +
-# UndefinedBehaviorSanitizer build made with clang; then the photo engine's stress test, which
-# pages while the loader thread runs, in a ThreadSanitizer build; then a 2-minute soak of random
-# buttons (tools/soak/run.sh) and, beside it, a short run of every fuzz target (fuzz/run.sh).
-# Exits non-zero on any failure.
+# Installs what is missing, checks the layout of the sources with clang-format and the program's
+# layers (tools/layercheck.sh), builds, and runs the whole suite twice: in the normal build (GCC)
+# and in an AddressSanitizer + UndefinedBehaviorSanitizer build made with clang; then the photo
+# engine's stress test, which pages while the loader thread runs, in a ThreadSanitizer build; then a
+# 2-minute soak of random buttons (tools/soak/run.sh) and, beside it, a short run of every fuzz
+# target (fuzz/run.sh). Exits non-zero on any failure.
 set -uo pipefail
 TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$TOVI_TOP/tools/common.sh"
@@ -15,6 +15,9 @@ status=0
 
 echo "== layout of the sources (clang-format)"
 tovi_check_format || { echo "test.sh: run clang-format -i on the files above"; status=1; }
+
+echo "== layers of the program (no folder includes one of a layer above it)"
+"$TOVI_TOP/tools/layercheck.sh" || status=1
 
 echo "== normal build"
 if tovi_build "$TOVI_TOP/build"; then
