@@ -15,7 +15,6 @@
 
 namespace {
 
-const char kSettingsFile[] = "root/common.ini";
 const char kMixerDevice[] = "/dev/sound/mixer";
 constexpr int kLimitOn = 21;  // volume limit switch values of the console mixer
 constexpr int kLimitOff = 20;
@@ -26,7 +25,7 @@ constexpr int kPcmChannelMask = 0x10;
 }  // namespace
 
 void CMainMenuApp::ReadConfig() {
-  INI_Open(kSettingsFile);
+  INI_Open(settingsFile);
   ReadSettings(&config);
   INI_Close();
 }
@@ -35,7 +34,7 @@ bool CMainMenuApp::ApplyConfig(bool save) {
   bool saved = true;
   if (save) {
     SkinLoad();
-    INI_Open(kSettingsFile);
+    INI_Open(settingsFile);
     WriteSettings(config);
     saved = INI_Close();
     sync();

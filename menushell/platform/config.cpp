@@ -72,6 +72,8 @@ std::string FormatIp(uint32_t ip) {
 
 }  // namespace
 
+const char settingsFile[] = "root/common.ini";
+
 const SSetting settingList[] = {
     Never(Number("sound", "level", &SConfig::soundLevel, 0), false, true),
     Flag("sound", "limit", &SConfig::soundLimit, 1, "volumelimit"),

@@ -88,6 +88,8 @@ struct SSetting {
 };
 // In the order of the file; ended by a row with a null section.
 extern const SSetting settingList[];
+// The settings file, relative to the working directory: "root/common.ini".
+extern const char settingsFile[];
 
 // Every setting read from the INI file that is current (INI_Open), each a default when missing.
 void ReadSettings(SConfig* config);

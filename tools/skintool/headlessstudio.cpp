@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -15,6 +14,7 @@
 #include "core/mainmenuapp.h"
 #include "draw/clock.h"
 #include "skin/skinfiles.h"
+#include "workdir.h"
 
 namespace fs = std::filesystem;
 
@@ -58,24 +58,13 @@ bool CHeadlessStudio::Enter(const std::string& workdir, std::string* error) {
     return false;
   }
   theApp.~CMainMenuApp();
-  if (chdir(target.c_str()) != 0) {
-    *error = "cannot enter " + target.string();
+  if (!EnterWorkdir(target.string(), error)) {
     chdir(start.c_str());
     new (&theApp) CMainMenuApp();
     return false;
   }
   new (&theApp) CMainMenuApp();
   return true;
-}
-
-std::string CHeadlessStudio::SkinName(const std::string& text) {
-  if (text == "-") return "";
-  std::string name = text;
-  while (!name.empty() && name.back() == '/') name.pop_back();
-  for (const char* prefix : {"./", "skin/"}) {
-    if (name.compare(0, std::strlen(prefix), prefix) == 0) name.erase(0, std::strlen(prefix));
-  }
-  return name;
 }
 
 void CHeadlessStudio::Leave() { EnterVanishedFolder(); }

@@ -16,9 +16,6 @@ class CHeadlessStudio {
   // application object what a program start there gives it; false with `error` set when the
   // folder cannot be entered.
   static bool Enter(const std::string& workdir, std::string* error);
-  // The skin name the settings would hold for `text`: "skin/Ember/" and "./skin/Ember" name the
-  // skin "Ember"; "-" names the default theme ("").
-  static std::string SkinName(const std::string& text);
   // Moves out of the working directory into a folder that is gone, so that what the application
   // object saves as the process ends (its e-book state) lands nowhere. Last thing before exit.
   static void Leave();

@@ -10,8 +10,10 @@
 #include <set>
 #include <vector>
 
-#include "core/mainmenuapp.h"
+#include "platform/config.h"
+#include "platform/inifile.h"
 #include "skin/skincatalog.h"
+#include "skin/skinengine.h"
 #include "skin/skinexport.h"
 #include "skin/skinfiles.h"
 #include "skin/skinpackage.h"
@@ -147,8 +149,22 @@ bool CSkinPacker::Pack(const std::string& skin, const std::string& target, std::
     *error = path + ": a folder stands where the package would go";
     return false;
   }
+  // The skin read with the settings of the working directory (dithering among them), as the
+  // studio reads it before F8 exports it.
+  SConfig config;
+  INI_Open(settingsFile);
+  ReadSettings(&config);
+  INI_Close();
+  config.skinUse = true;
+  config.skinName = skin;
+  CSkinEngine engine(config, CSkinEngine::STextReaders());
+  engine.Load();
+  if (!config.skinUse) {
+    *error = SkinPath(skin) + ": the skin cannot be read";
+    return false;
+  }
   SExportResult result;
-  if (!theApp.skin.Export(target, &result)) {
+  if (!engine.Export(target, &result)) {
     *error = path + ": the package could not be written";
     if (result.error != 0) *error += std::string(" (") + std::strerror(result.error) + ")";
     return false;

@@ -15,7 +15,7 @@ class CSkinPacker {
   // must not exist or be empty; the folder appears whole or not at all.
   static bool Unpack(const std::string& package, const std::string& folder, std::string* error);
   // Exports the folder skin `skin` (a name under skin/) as the studio's F8 does, into `target`
-  // ("" for skin/<skin>.vqs, where F8 writes). The studio must be started with that skin.
+  // ("" for skin/<skin>.vqs, where F8 writes), with the settings of the working directory.
   static bool Pack(const std::string& skin, const std::string& target, std::string* error);
 
  private:

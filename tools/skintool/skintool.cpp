@@ -1,65 +1,33 @@
 // TOVI Theme Studio
 // skintool: the designer's command line in a studio working directory: check a skin, list,
 // unpack and pack packages, photograph every screen, record a screen switch, choose the skin in
-// use.
+// use. Checking and packages need only the engine; the commands that run the shell go to
+// skintool-shell, beside this program, with the same arguments.
 // Exit status: 0 done, 1 failed (or errors found by check), 2 a wrong command line.
-#include <CLI/CLI.hpp>
-#include <cstdio>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include <unistd.h>
 
-#include "browse/dirlist.h"
-#include "contactsheet.h"
-#include "core/mainmenuapp.h"
-#include "core/viewlist.h"
-#include "headlessstudio.h"
-#include "platform/config.h"
-#include "pngout.h"
-#include "screenshots.h"
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "skin/skincheck.h"
 #include "skin/skinfiles.h"
 #include "skinpacker.h"
-#include "transitiongrab.h"
-
-namespace fs = std::filesystem;
+#include "skintoolcli.h"
+#include "workdir.h"
 
 namespace {
-
-const char* const effectNameList[] = {"none", "blink", "overlap", "wipe", "blind", "scroll"};
-
-// The screens of the preview: the first the user sees, a player, a list and a second icon menu,
-// which between them show most of a skin's own pictures and colours (a photo or a book page
-// would show the demo storage rather than the skin).
-const std::vector<std::string> kPreviewScreens = {"main", "musicplay", "photo", "setting"};
 
 int Fail(const std::string& command, const std::string& message) {
   std::fprintf(stderr, "skintool %s: %s\n", command.c_str(), message.c_str());
   return 1;
 }
 
-// A folder that exists (made when missing) and takes new files.
-bool WritableFolder(const std::string& folder, std::string* error) {
-  std::error_code code;
-  fs::create_directories(folder, code);
-  if (!fs::is_directory(folder, code)) {
-    *error = folder + ": not a folder and cannot be made";
-    return false;
-  }
-  const std::string probe = folder + "/.skintool-probe";
-  std::FILE* file = std::fopen(probe.c_str(), "wb");
-  if (file == nullptr) {
-    *error = folder + ": cannot be written to";
-    return false;
-  }
-  std::fclose(file);
-  std::remove(probe.c_str());
-  return true;
-}
-
 int Check(const std::string& skin, bool json) {
   CSkinCheck check;
-  check.Run(CHeadlessStudio::SkinName(skin));
+  check.Run(SkinNameOf(skin));
   if (json) {
     check.WriteJson(stdout);
   } else {
@@ -69,196 +37,48 @@ int Check(const std::string& skin, bool json) {
 }
 
 int Pack(const std::string& skin, const std::string& out) {
-  const std::string name = CHeadlessStudio::SkinName(skin);
+  const std::string name = SkinNameOf(skin);
   if (name.empty() || !IsFolder(SkinPath(name))) {
     return Fail("pack", "no folder skin \"" + skin + "\" in skin/ of the working directory");
   }
-  CHeadlessStudio studio;
   std::string error;
-  if (!studio.Start(name, EFFECT_NONE, &error) || !CSkinPacker::Pack(name, out, &error)) {
-    studio.Stop();
-    return Fail("pack", error);
-  }
-  studio.Stop();
+  if (!CSkinPacker::Pack(name, out, &error)) return Fail("pack", error);
   std::printf("%s\n", out.empty() ? SkinExportPath(name).c_str() : out.c_str());
   return 0;
 }
 
-int Shots(const std::string& skin, const std::string& folder) {
-  std::string error;
-  if (!WritableFolder(folder, &error)) return Fail("shots", error);
-  CHeadlessStudio studio;
-  std::vector<CScreenShots::SShot> shots;
-  if (!studio.Start(CHeadlessStudio::SkinName(skin), EFFECT_NONE, &error) ||
-      !CScreenShots().Take(&shots, &error)) {
-    studio.Stop();
-    return Fail("shots", error);
-  }
-  std::vector<CContactSheet::SCell> cells;
-  for (const CScreenShots::SShot& shot : shots) {
-    cells.push_back({ScreenName(shot.id), CanvasOf(shot.picture.get())});
-  }
-  shots.clear();
-  studio.Stop();
-
-  for (const CContactSheet::SCell& cell : cells) {
-    if (!SavePng(folder + "/" + cell.name + ".png", cell.screen)) {
-      return Fail("shots", folder + "/" + cell.name + ".png: cannot be written");
-    }
-  }
-  tovitheme::Canvas sheet(1, 1), preview(1, 1);
-  if (!CContactSheet(TOVI_FONT_DIR).Sheet(cells, &sheet)) {
-    return Fail("shots", "the caption font cannot be opened in " TOVI_FONT_DIR);
-  }
-  if (!CContactSheet::Preview(cells, kPreviewScreens, &preview)) {
-    return Fail("shots", "the preview screens are missing");
-  }
-  if (!SavePng(folder + "/contact.png", sheet) || !SavePng(folder + "/preview.png", preview)) {
-    return Fail("shots", folder + ": the contact sheet or the preview cannot be written");
-  }
-  std::printf("%zu screens, contact.png and preview.png in %s\n", cells.size(), folder.c_str());
-  return 0;
-}
-
-int Frames(const std::string& skin, const std::string& fromText, const std::string& toText,
-           const std::string& effectText, const std::string& folder, bool reverse) {
-  const ViewMode from = FindScreen(fromText), to = FindScreen(toText);
-  for (const auto& [id, text] : {std::make_pair(from, fromText), std::make_pair(to, toText)}) {
-    if (id == VIEW_NONE) {
-      std::string names;
-      for (int i = VIEW_MAIN; i <= VIEW_EBOOKFONT; ++i) {
-        names += " " + ScreenName(static_cast<ViewMode>(i));
-      }
-      Fail("frames", "no screen \"" + text + "\"; the screens are 1 to 25 or" + names);
-      return 2;
-    }
-  }
-  int effect = -1;
-  for (int i = 0; i < 6; ++i) {
-    if (effectText == effectNameList[i] || effectText == std::to_string(i)) effect = i;
-  }
-  if (effect < 0) {
-    Fail("frames", "no effect \"" + effectText +
-                       "\"; the effects are 0 to 5 or none, blink, overlap, wipe, blind, scroll");
-    return 2;
-  }
-  std::string error;
-  if (!WritableFolder(folder, &error)) return Fail("frames", error);
-  CHeadlessStudio studio;
-  if (!studio.Start(CHeadlessStudio::SkinName(skin), static_cast<uint8_t>(effect), &error)) {
-    return Fail("frames", error);
-  }
-  const int frames = CTransitionGrab(folder).Run(from, to, reverse, &error);
-  studio.Stop();
-  if (frames < 0) return Fail("frames", error);
-  std::printf("%d frames in %s\n", frames, folder.c_str());
-  return 0;
-}
-
-// Puts the skin in use as the system settings screen does: only a skin it offers (a folder or a
-// package in skin/), every setting written back to root/common.ini.
-int Use(const std::string& skin) {
-  const std::string name = CHeadlessStudio::SkinName(skin);
-  if (!name.empty()) {
-    CDirList dirList;
-    SDirInfomation listing;
-    dirList.GetDirInfo(&listing, "./skin", SELECT_SKIN);
-    bool found = false;
-    std::string names;
-    for (int i = 0; i < listing.count; ++i) {
-      found = found || listing.entries[i].name == name;
-      names += (names.empty() ? "" : ", ") + listing.entries[i].name;
-    }
-    dirList.DeleteDirInfo(&listing);
-    if (!found) {
-      return Fail("use", "no skin \"" + skin + "\" in skin/ of the working directory; " +
-                             (names.empty() ? "there is none" : "the skins there: " + names) +
-                             " (or - for the default theme)");
-    }
-  }
-  SConfig& config = theApp.config;
-  config.skinUse = !name.empty();
-  config.skinName = name;
-  // A package that cannot be read is refused before anything is written.
-  theApp.SkinLoad();
-  if (config.skinUse != !name.empty()) {
-    return Fail("use", SkinPath(name) +
-                           ": the package cannot be read (skintool check names what is wrong)");
-  }
-  if (!theApp.ApplyConfig(true)) return Fail("use", "root/common.ini cannot be written");
-  std::printf("skin in use: %s\n", name.empty() ? "the default theme" : name.c_str());
-  return 0;
+// The program beside this one that runs the shell: its path, "" when this one's is unknown.
+std::string ShellProgram() {
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+  if (length <= 0) return "";
+  std::string path(self, static_cast<size_t>(length));
+  return path.substr(0, path.rfind('/') + 1) + "skintool-shell";
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  CLI::App app{"skintool: checks, packs and photographs TOVI skins in a studio working directory"};
-  app.require_subcommand(1);
-  std::string workdir;
-  app.add_option("-C,--workdir", workdir,
-                 "The studio working directory (default: the current directory); every other "
-                 "path is relative to it");
-
-  std::string skin, package, folder, out, from, to, effect;
-  bool json = false, reverse = false;
-  CLI::App* check = app.add_subcommand("check", "Check a skin; exit status 1 when it has errors");
-  check->add_option("SKIN", skin, "A folder or a .vqs package under skin/")->required();
-  check->add_flag("--json", json, "The findings as JSON");
-  CLI::App* list = app.add_subcommand("list", "List the entries of a package");
-  list->add_option("PACKAGE", package, "The .vqs file")->required();
-  CLI::App* unpack = app.add_subcommand("unpack", "Unpack a package into a folder skin");
-  unpack->add_option("PACKAGE", package, "The .vqs file")->required();
-  unpack->add_option("DIR", folder, "The folder to make (absent or empty)")->required();
-  CLI::App* pack = app.add_subcommand("pack", "Pack a folder skin as F8 does");
-  pack->add_option("SKINDIR", skin, "A folder skin under skin/")->required();
-  pack->add_option("OUT", out, "The package to write (default: skin/<name>.vqs)");
-  CLI::App* shots = app.add_subcommand("shots", "Photograph every screen with a skin");
-  shots->add_option("SKIN", skin, "A folder or .vqs under skin/; - for the default theme")
-      ->required();
-  shots->add_option("DIR", folder, "Where the PNG files go")->required();
-  CLI::App* frames = app.add_subcommand("frames", "Record the frames of a screen switch");
-  frames->add_option("SKIN", skin, "A folder or .vqs under skin/; - for the default theme")
-      ->required();
-  frames->add_option("FROM", from, "The screen shown first (name or number)")->required();
-  frames->add_option("TO", to, "The screen switched to (name or number)")->required();
-  frames->add_option("EFFECT", effect, "0-5 or none, blink, overlap, wipe, blind, scroll")
-      ->required();
-  frames->add_option("DIR", folder, "Where the frames go, 00.png onwards")->required();
-  frames->add_flag("--reverse", reverse, "The backward switch, as leaving a screen plays it");
-  CLI::App* use = app.add_subcommand(
-      "use",
-      "Choose the skin in use, written to root/common.ini as the system settings screen does");
-  use->add_option("SKIN", skin, "A folder or a .vqs package under skin/; - for the default theme")
-      ->required();
-
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int status = app.exit(e);
-    return status == 0 ? 0 : 2;
+  SSkintoolArguments a;
+  const int parsed = ParseSkintool(argc, argv, &a);
+  if (parsed >= 0) return parsed;
+  if (NeedsTheShell(a.command)) {
+    const std::string program = ShellProgram();
+    if (!program.empty()) execv(program.c_str(), argv);
+    return Fail(a.command, program + ": cannot be run (" + std::strerror(errno) + ")");
   }
-
   std::string error;
-  if (!CHeadlessStudio::Enter(workdir, &error))
-    return Fail(app.get_subcommands().front()->get_name(), error);
+  if (!EnterWorkdir(a.workdir, &error)) return Fail(a.command, error);
   int status = 0;
-  if (*check) {
-    status = Check(skin, json);
-  } else if (*list) {
-    if (!CSkinPacker::List(package, stdout, &error)) status = Fail("list", error);
-  } else if (*unpack) {
-    if (!CSkinPacker::Unpack(package, folder, &error)) status = Fail("unpack", error);
-  } else if (*pack) {
-    status = Pack(skin, out);
-  } else if (*shots) {
-    status = Shots(skin, folder);
-  } else if (*frames) {
-    status = Frames(skin, from, to, effect, folder, reverse);
-  } else if (*use) {
-    status = Use(skin);
+  if (a.command == "check") {
+    status = Check(a.skin, a.json);
+  } else if (a.command == "list") {
+    if (!CSkinPacker::List(a.package, stdout, &error)) status = Fail("list", error);
+  } else if (a.command == "unpack") {
+    if (!CSkinPacker::Unpack(a.package, a.folder, &error)) status = Fail("unpack", error);
+  } else if (a.command == "pack") {
+    status = Pack(a.skin, a.out);
   }
   std::fflush(stdout);
-  CHeadlessStudio::Leave();
   return status;
 }

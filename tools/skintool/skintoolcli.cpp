@@ -1,0 +1,57 @@
+// TOVI Theme Studio
+// skintool's command line.
+#include "skintoolcli.h"
+
+#include <CLI/CLI.hpp>
+
+int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
+  CLI::App app{"skintool: checks, packs and photographs TOVI skins in a studio working directory"};
+  app.require_subcommand(1);
+  app.add_option("-C,--workdir", a->workdir,
+                 "The studio working directory (default: the current directory); every other "
+                 "path is relative to it");
+
+  CLI::App* check = app.add_subcommand("check", "Check a skin; exit status 1 when it has errors");
+  check->add_option("SKIN", a->skin, "A folder or a .vqs package under skin/")->required();
+  check->add_flag("--json", a->json, "The findings as JSON");
+  CLI::App* list = app.add_subcommand("list", "List the entries of a package");
+  list->add_option("PACKAGE", a->package, "The .vqs file")->required();
+  CLI::App* unpack = app.add_subcommand("unpack", "Unpack a package into a folder skin");
+  unpack->add_option("PACKAGE", a->package, "The .vqs file")->required();
+  unpack->add_option("DIR", a->folder, "The folder to make (absent or empty)")->required();
+  CLI::App* pack = app.add_subcommand("pack", "Pack a folder skin as F8 does");
+  pack->add_option("SKINDIR", a->skin, "A folder skin under skin/")->required();
+  pack->add_option("OUT", a->out, "The package to write (default: skin/<name>.vqs)");
+  CLI::App* shots = app.add_subcommand("shots", "Photograph every screen with a skin");
+  shots->add_option("SKIN", a->skin, "A folder or .vqs under skin/; - for the default theme")
+      ->required();
+  shots->add_option("DIR", a->folder, "Where the PNG files go")->required();
+  CLI::App* frames = app.add_subcommand("frames", "Record the frames of a screen switch");
+  frames->add_option("SKIN", a->skin, "A folder or .vqs under skin/; - for the default theme")
+      ->required();
+  frames->add_option("FROM", a->from, "The screen shown first (name or number)")->required();
+  frames->add_option("TO", a->to, "The screen switched to (name or number)")->required();
+  frames->add_option("EFFECT", a->effect, "0-5 or none, blink, overlap, wipe, blind, scroll")
+      ->required();
+  frames->add_option("DIR", a->folder, "Where the frames go, 00.png onwards")->required();
+  frames->add_flag("--reverse", a->reverse, "The backward switch, as leaving a screen plays it");
+  CLI::App* use = app.add_subcommand(
+      "use",
+      "Choose the skin in use, written to root/common.ini as the system settings screen does");
+  use->add_option("SKIN", a->skin,
+                  "A folder or a .vqs package under skin/; - for the default theme")
+      ->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return status == 0 ? 0 : 2;
+  }
+  a->command = app.get_subcommands().front()->get_name();
+  return -1;
+}
+
+bool NeedsTheShell(const std::string& command) {
+  return command == "shots" || command == "frames" || command == "use";
+}

@@ -1,0 +1,21 @@
+// TOVI Theme Studio
+// skintool's command line, read the same by its front end and by the program that runs the
+// shell for the commands that need it.
+#pragma once
+
+#include <string>
+
+struct SSkintoolArguments {
+  std::string command;  // check, list, unpack, pack, shots, frames or use
+  std::string workdir;  // -C
+  std::string skin, package, folder, out, from, to, effect;
+  bool json = false;
+  bool reverse = false;
+};
+
+// Reads argv; -1 when a command is to run, else the exit status to end with (0 after --help, 2
+// for a wrong command line, the usage printed).
+int ParseSkintool(int argc, char* argv[], SSkintoolArguments* arguments);
+// The commands that run the shell headless (photographs, screen switches, the settings it writes);
+// the others need only the engine.
+bool NeedsTheShell(const std::string& command);
