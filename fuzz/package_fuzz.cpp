@@ -2,12 +2,14 @@
 // Skin packages (.vqs): the index, the INI files inside, and the pictures, read as loading a
 // package skin reads them.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "core/mainmenuapp.h"
 #include "fuzzfile.h"
+#include "platform/inifile.h"
 #include "skin/skinengine.h"
+#include "skin/skinkeys.h"
 #include "skin/skinpackage.h"
 
 namespace {
@@ -22,8 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SConfig config;
   config.skinUse = true;
   config.skinName = "fuzz.vqs";
-  CSkinEngine engine(config,
-                     {[] { theApp.systemView.loadLang(); }, [] { theApp.creditsView.loadLang(); }});
+  // The texts read as the system settings and credits screens read them.
+  std::map<std::string, std::string> texts;
+  const auto read = [&texts](const char* file) {
+    for (const SSkinKey& key : KeysOf(file)) {
+      texts[key.section + "/" + key.key] = INI_ReadText(key.section.c_str(), key.key.c_str(), "");
+    }
+  };
+  CSkinEngine engine(config, {[&] { read("system"); }, [&] { read("credits"); }});
   engine.Load();
 
   std::vector<SPackageEntry> entries;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/mainmenuapp.h"
 #include "platform/config.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
@@ -30,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (surface == nullptr) std::abort();
 
   FuzzedDataProvider input(data, size);
-  theApp.config.charset = charsetList[input.ConsumeIntegralInRange(0, charsets - 1)].name;
+  static std::string charset;
+  UseConfiguredCharset(&charset);
+  charset = charsetList[input.ConsumeIntegralInRange(0, charsets - 1)].name;
   const int x = input.ConsumeIntegralInRange(-400, 400);
   const int y = input.ConsumeIntegralInRange(-300, 300);
   const int width = input.ConsumeIntegralInRange(-10, 400);
