@@ -39,14 +39,15 @@ else
   status=1
 fi
 
-echo "== thread sanitizer build (the photo loader's stress test, the export's encoding thread), with clang"
+echo "== thread sanitizer build (the photo loader's stress test, the export's encoding thread, the draw observer), with clang"
 if tovi_build_target "$TOVI_TOP/build-tsan" photo_stress_test -DTOVI_SANITIZE=thread \
   -DTOVI_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
-  tovi_build_target "$TOVI_TOP/build-tsan" skin_test; then
+  tovi_build_target "$TOVI_TOP/build-tsan" skin_test &&
+  tovi_build_target "$TOVI_TOP/build-tsan" draw_test; then
   # Without address randomisation: ThreadSanitizer refuses the layouts some kernels choose. The
   # export test that forks cannot start threads in its child under ThreadSanitizer.
   setarch "$(uname -m)" -R ctest --test-dir "$TOVI_TOP/build-tsan" \
-    -R '^(PhotoStress|PackageTest)[.]' -E 'FailedExportKeepsTheOldPackage' \
+    -R '^(PhotoStress|PackageTest|DrawObserverTest)[.]' -E 'FailedExportKeepsTheOldPackage' \
     --output-on-failure || status=1
 else
   status=1

@@ -22,9 +22,6 @@ const char kShotFolder[] = "shots";
 // Enough for a designer who keeps F9 pressed; past it something is wrong with the folder.
 constexpr int kMaxTries = 1000;
 
-// The terminal as it was before start-up sent standard output to the null device.
-const int terminalFd = dup(STDOUT_FILENO);
-
 std::string NameOf(ViewMode view) {
   const std::string name = ScreenName(view);
   return name.empty() ? "screen" : name;
@@ -91,9 +88,9 @@ bool SaveScreenshot(SDL_Surface* screen, ViewMode view, std::string* path) {
   return false;
 }
 
-void TellDesigner(const std::string& line) {
-  if (terminalFd < 0) return;
+void TellDesigner(int terminal, const std::string& line) {
+  if (terminal < 0) return;
   const std::string text = line + "\n";
-  const ssize_t written = write(terminalFd, text.data(), text.size());
+  const ssize_t written = write(terminal, text.data(), text.size());
   (void)written;  // a terminal gone away is no reason to stop the studio
 }

@@ -15,6 +15,6 @@ std::string NextScreenshotPath(const std::string& folder, ViewMode view);
 // Writes `screen` (as the screens drew it) into "shots/" of the working directory, creating the
 // folder; `path` gets the file written. False, with `path` saying why, when nothing was written.
 bool SaveScreenshot(SDL_Surface* screen, ViewMode view, std::string* path);
-// Tells the designer on the terminal the studio was started from, which start-up keeps apart
-// from the console's diagnostics.
-void TellDesigner(const std::string& line);
+// Tells the designer on `terminal`, the terminal the studio was started from, which start-up
+// keeps apart from the console's diagnostics; nothing for -1.
+void TellDesigner(int terminal, const std::string& line);

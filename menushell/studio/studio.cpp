@@ -2,6 +2,8 @@
 // CStudio: the studio's options, its hooks into the shell and the designer's own keys.
 #include "studio/studio.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -33,13 +35,16 @@ SStudioOptions ParseStudioOptions(int argc, char* argv[], std::vector<char*>* re
   return options;
 }
 
-CStudio::CStudio() {
+CStudio::CStudio() : terminal_(dup(STDOUT_FILENO)) {
   // The outlines reach the window as a layer of the overlay, which skips them while they are off.
   overlay.AddLayer([this](SDL_Surface* frame) { outlines.Draw(frame); },
                    [this] { return outlines.on(); });
 }
 
-CStudio::~CStudio() { Detach(); }
+CStudio::~CStudio() {
+  Detach();
+  if (terminal_ >= 0) close(terminal_);
+}
 
 void CStudio::Apply(const SStudioOptions& options) {
   windowScale = options.windowScale;
@@ -102,7 +107,7 @@ bool CStudio::OnKey(SDLKey key) {
     case SDLK_PRINT: {
       std::string path;
       const bool saved = SaveScreenshot(screen, app_->currentViewMode, &path);
-      TellDesigner(saved ? "Screenshot " + path : "Screenshot not written: " + path);
+      TellDesigner(terminal_, saved ? "Screenshot " + path : "Screenshot not written: " + path);
       // Said on the screen too, unless that would push away findings still waiting for F3.
       if (!overlay.MessageVisible() || !overlay.Message().lasting) {
         SStudioMessage message;

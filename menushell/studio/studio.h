@@ -27,7 +27,8 @@ struct SStudioOptions {
 SStudioOptions ParseStudioOptions(int argc, char* argv[], std::vector<char*>* rest);
 
 // Owned by the program's entry (or a test) and attached to the one application object, which it
-// must outlive while attached. Menushell started without it is the console's shell alone.
+// must outlive while attached; made before SDL starts. Menushell started without it is the
+// console's shell alone.
 class CStudio {
  public:
   CStudio();
@@ -61,4 +62,7 @@ class CStudio {
   void OnSkinKeyEnds(const SExportResult* exported);
 
   CMainMenuApp* app_ = nullptr;
+  // The terminal the studio was started from, taken before start-up sends standard output to the
+  // null device; -1 when there was none.
+  int terminal_;
 };

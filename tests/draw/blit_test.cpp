@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "draw/drawobserver.h"
@@ -105,7 +108,7 @@ void ExpectSameAsSdl(SDL_Surface* source, SDL_Surface* below, const std::string&
   EXPECT_EQ(difference, "") << what;
 }
 
-TEST(AlphaBlitTest, BlendsEveryValueOnto565AsSdlDoes) {
+TEST(AlphaBlendTest, BlendsEveryValueOnto565AsSdlDoes) {
   const SurfacePtr source = EveryValueAndAlpha();
   // Every 6-bit green under every source value and alpha; red and blue take each 5-bit value
   // twice, in opposite orders.
@@ -118,7 +121,7 @@ TEST(AlphaBlitTest, BlendsEveryValueOnto565AsSdlDoes) {
   }
 }
 
-TEST(AlphaBlitTest, BlendsEveryValueOntoCanvasAsSdlDoes) {
+TEST(AlphaBlendTest, BlendsEveryValueOntoCanvasAsSdlDoes) {
   const SurfacePtr source = EveryValueAndAlpha();
   for (int level = 0; level < 256; ++level) {
     SurfacePtr below = Target(Kind::Rgb24, 256, 256);
@@ -181,9 +184,9 @@ const SGeometryCase geometryList[] = {
     {"empty clip rectangle", false, {}, true, {2, 2, 0, 0}, true, {5, 5, 0, 0}},
 };
 
-class AlphaBlitGeometryTest : public ::testing::TestWithParam<Kind> {};
+class AlphaBlendGeometryTest : public ::testing::TestWithParam<Kind> {};
 
-TEST_P(AlphaBlitGeometryTest, ClipsAndReportsAsSdlDoes) {
+TEST_P(AlphaBlendGeometryTest, ClipsAndReportsAsSdlDoes) {
   SurfacePtr source = Decoded(7, 5);
   Noise(source.get(), 7);
   // Some pixels wholly clear and some wholly opaque besides the noise.
@@ -213,7 +216,7 @@ TEST_P(AlphaBlitGeometryTest, ClipsAndReportsAsSdlDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, AlphaBlitGeometryTest,
+INSTANTIATE_TEST_SUITE_P(Targets, AlphaBlendGeometryTest,
                          ::testing::Values(Kind::Rgb565, Kind::Rgb24), [](const auto& info) {
                            return std::string(info.param == Kind::Rgb565 ? "Rgb565" : "Canvas");
                          });
@@ -261,7 +264,7 @@ const SFallbackCase fallbackList[] = {
      }},
 };
 
-TEST(AlphaBlitTest, LeavesOtherSurfacesToSdl) {
+TEST(AlphaBlendTest, LeavesOtherSurfacesToSdl) {
   for (const SFallbackCase& test : fallbackList) {
     SCOPED_TRACE(test.name);
     SurfacePtr source = Decoded(7, 5);
@@ -437,6 +440,60 @@ TEST(DrawObserverTest, UnsetLeavesAnotherObserverInPlace) {
   CDrawObserver::Unset(&second);
   EXPECT_TRUE(first.told.empty());
   EXPECT_EQ(second.told, std::vector<std::string>{"fill 0,0 4x4"});
+}
+
+// Another thread draws while the observer comes and goes, as the photo loader does while F2 is
+// pressed: an observer that has been unset is told nothing more, so it may be destroyed then.
+class CCounter : public CDrawObserver {
+ public:
+  void OnPicture(SDL_Surface*, const char*) override { Count(); }
+  void OnText(SDL_Surface*, int, int, int, int) override { Count(); }
+  void OnBlit(SDL_Surface*, SDL_Surface*, int, int, const SDL_Rect&) override { Count(); }
+  void OnFill(SDL_Surface*, const SDL_Rect&) override { Count(); }
+  void OnFree(SDL_Surface*) override { Count(); }
+
+  int Told() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return told_;
+  }
+
+ private:
+  void Count() {
+    std::lock_guard<std::mutex> guard(lock_);
+    ++told_;
+  }
+  std::mutex lock_;
+  int told_ = 0;
+};
+
+// The drawing thread is one of SDL's, as the photo loader is: SDL keeps state per thread that only
+// its own threads give back.
+int DrawUntilStopped(void* stop) {
+  SurfacePtr target = Target(Kind::Rgb565, 16, 16);
+  while (!static_cast<std::atomic<bool>*>(stop)->load()) {
+    SurfacePtr picture = Decoded(4, 4);
+    BlitSurface(picture.get(), nullptr, target.get(), nullptr);
+    FillRect(target.get(), nullptr, 0);
+  }
+  return 0;
+}
+
+TEST(DrawObserverTest, ComesAndGoesWhileAnotherThreadDraws) {
+  std::atomic<bool> stop{false};
+  SDL_Thread* drawer = SDL_CreateThread(DrawUntilStopped, &stop);
+  ASSERT_NE(drawer, nullptr);
+  for (int round = 0; round < 200; ++round) {
+    auto counter = std::make_unique<CCounter>();
+    CDrawObserver::Set(counter.get());
+    while (counter->Told() == 0) std::this_thread::yield();
+    CDrawObserver::Unset(counter.get());
+    const int told = counter->Told();
+    std::this_thread::yield();
+    EXPECT_EQ(counter->Told(), told) << "told after it was unset, round " << round;
+    counter.reset();
+  }
+  stop = true;
+  SDL_WaitThread(drawer, nullptr);
 }
 
 }  // namespace
