@@ -363,7 +363,7 @@ void CSkinCheck::CheckSkinValue(const std::string& file, const std::string& sect
   }
   const SSkinIniKey* row = FindSkinIniKey(section, key);
   if (row == nullptr) return;
-  const char* taken = nullptr;  // what a value that is no number gives
+  std::string taken;  // what a value that is no number gives
   switch (row->value) {
     case SkinIniValue::IconFrames:
       taken = "the icon keeps 1 frame";
@@ -372,7 +372,7 @@ void CSkinCheck::CheckSkinValue(const std::string& file, const std::string& sect
       taken = "the icon animates endlessly";
       break;
     case SkinIniValue::IconDelay:
-      taken = "the default 300 ms is used";
+      taken = "the default " + Number(row->fallback) + " ms is used";
       break;
     case SkinIniValue::Lines:
       taken = "no description line is shown";
@@ -386,16 +386,13 @@ void CSkinCheck::CheckSkinValue(const std::string& file, const std::string& sect
     return;
   }
   const bool outside = row->least <= row->most && (number < row->least || number > row->most);
-  if (row->value == SkinIniValue::IconFrames && outside) {
-    const long kept = std::clamp<long>(number, row->least, row->most);
+  if (outside &&
+      (row->value == SkinIniValue::IconFrames || row->value == SkinIniValue::IconDelay)) {
+    const char* unit =
+        row->value == SkinIniValue::IconFrames ? " frames are taken as " : " ms is taken as ";
     Warn(file, item,
-         Number(number) + " frames are taken as " + Number(kept) + " (" + Number(row->least) +
-             " to " + Number(row->most) + ")");
-  } else if (row->value == SkinIniValue::IconDelay && outside) {
-    const long kept = std::clamp<long>(number, row->least, row->most);
-    Warn(file, item,
-         Number(number) + " ms is taken as " + Number(kept) + " (" + Number(row->least) + " to " +
-             Number(row->most) + ")");
+         Number(number) + unit + Number(std::clamp<long>(number, row->least, row->most)) + " (" +
+             Number(row->least) + " to " + Number(row->most) + ")");
   } else if (row->value == SkinIniValue::Lines && number > kMaxDescriptionLines) {
     Warn(file, item, "only the first " + Number(kMaxDescriptionLines) + " lines are shown");
   }
