@@ -67,8 +67,9 @@ int CPhotoViewer::RunLoader(void* viewer) {
 void CPhotoViewer::LoaderThread() {
   while (!quit_) {
     {
+      // Asleep until Wake or the destructor asks: an idle loader costs nothing.
       std::unique_lock<std::mutex> lock(wakeLock_);
-      wakeUp_.wait_for(lock, std::chrono::milliseconds(1), [this] { return quit_ || Working(); });
+      wakeUp_.wait(lock, [this] { return quit_ || Working(); });
     }
     if (quit_) break;
     const unsigned asked = requested_;

@@ -1,11 +1,14 @@
 // TOVI Theme Studio
 // The photo viewing engine on real decoded photos: paging to the end of a folder, prefetch past
 // an undecodable file, zoom steps and snaps, scroll velocities, comic pages and their refusal,
-// the mark file, and the waits that must end when no full-resolution copy comes.
+// the mark file, the waits that must end when no full-resolution copy comes, and a loader that
+// sleeps while it has nothing to do.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -449,4 +452,63 @@ TEST_F(PhotoViewerTest, ScrollingInZoomModeFollowsTheRotation) {
     viewer().setSetting(4, 16);
     EXPECT_FALSE(viewer().Moving());
   }
+}
+
+namespace {
+
+// The kernel's numbers of this process's threads.
+std::set<std::string> Threads() {
+  std::set<std::string> threads;
+  for (const auto& entry : fs::directory_iterator("/proc/self/task")) {
+    threads.insert(entry.path().filename().string());
+  }
+  return threads;
+}
+
+// How often thread `id` has gone to sleep and been woken, as the kernel counts it.
+long Wakeups(const std::string& id) {
+  std::ifstream status("/proc/self/task/" + id + "/status");
+  const std::string key = "voluntary_ctxt_switches:";
+  for (std::string line; std::getline(status, line);) {
+    if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(PhotoViewerTest, AnIdleLoaderSleepsUntilThereIsWork) {
+  Album({{"a.jpg", MakeJpeg(640, 480)}, {"b.jpg", MakeJpeg(800, 600)}});
+  const std::set<std::string> before = Threads();
+  CPhotoViewer own;  // its loader is the one new thread
+  std::vector<std::string> added;
+  for (const std::string& id : Threads()) {
+    if (before.count(id) == 0) added.push_back(id);
+  }
+  ASSERT_EQ(added.size(), 1u);
+  const std::string loader = added[0];
+  own.listing = &listing;
+  const auto idle = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (own.Working()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the loader never finished";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  ASSERT_TRUE(own.LoadImage(0));
+  idle();
+  EXPECT_EQ(own.fitSlots[1].index, 1) << "the loader did its work";
+
+  const long start = Wakeups(loader);
+  ASSERT_GE(start, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_LE(Wakeups(loader) - start, 2) << "the loader woke with nothing to do";
+
+  // Work still wakes it: paged on, it makes the full copy and finds the end of the folder.
+  ASSERT_TRUE(own.NextImage(false));
+  idle();
+  EXPECT_EQ(own.fitSlots[(own.currentFitSlot + 1) % 3].index, -1);
+  EXPECT_EQ(own.loadedKind, LOADED_FULL);
+  own.Break();
+  own.listing = nullptr;
 }
