@@ -122,7 +122,9 @@ void CPhotoViewer::Prefetch(bool comic, int slot, int first, int step,
     }
     j += step;
   }
-  if (target == kWanted) {
+  // Only the folder's end is the end. A withdrawn flag leaves the slot wanted: the files after
+  // the one that failed were never tried, and marking it -1 would keep them out of reach for good.
+  if (target == kWanted && (j < 0 || j >= count)) {
     std::printf("%s %s false.\n", direction, label);
     target = -1;
   }

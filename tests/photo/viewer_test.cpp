@@ -1,8 +1,8 @@
 // TOVI Theme Studio
 // The photo viewing engine on real decoded photos: paging to the end of a folder, prefetch past
-// an undecodable file, zoom steps and snaps, scroll velocities, comic pages and their refusal,
-// the mark file, the waits that must end when no full-resolution copy comes, and a loader that
-// sleeps while it has nothing to do.
+// an undecodable file (also one that fails slowly while the user pages the other way), zoom steps
+// and snaps, scroll velocities, comic pages and their refusal, the mark file, the waits that must
+// end when no full-resolution copy comes, and a loader that sleeps while it has nothing to do.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -46,9 +46,15 @@ class PhotoViewerTest : public AppTest {
 
   // Waits until the loader has nothing left to do.
   static void Settle() {
+    WaitUntil([] { return !viewer().Working(); }, "the loader never finished");
+  }
+
+  // Waits until `done` holds.
+  template <typename Done>
+  static void WaitUntil(Done done, const char* failure) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (viewer().Working()) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the loader never finished";
+    while (!done()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << failure;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
@@ -451,6 +457,34 @@ TEST_F(PhotoViewerTest, ScrollingInZoomModeFollowsTheRotation) {
     EXPECT_EQ(viewer().centreY - y, c.dy) << "rotation " << c.rotation;
     viewer().setSetting(4, 16);
     EXPECT_FALSE(viewer().Moving());
+  }
+}
+
+TEST_F(PhotoViewerTest, PagingTheOtherWayWhileTheLoaderPassesSlowFailures) {
+  // Three pictures that fail only at their end, so the loader is still on them when the user
+  // pages the other way and finds the end of the folder there.
+  const std::string broken = MakeBrokenPng(1500, 1000);
+  Album({{"a0.jpg", MakeJpeg(640, 480)},
+         {"a1.png", broken},
+         {"a1b.png", broken},
+         {"a1c.png", broken},
+         {"a2.jpg", MakeJpeg(800, 600)}});
+  const struct {
+    int opened;
+    bool forward;  // the way on from the photo opened
+    const char* reached;
+    const char* status;
+  } cases[] = {{0, true, "a2.jpg", "800 x 600 [5 / 5]"}, {4, false, "a0.jpg", "640 x 480 [1 / 5]"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(viewer().LoadImage(c.opened));
+    // The loader makes the full copy first, then goes on to the neighbours: the failures.
+    WaitUntil([] { return !viewer().fullRequest; }, "the full copy never came");
+    EXPECT_FALSE(c.forward ? viewer().PrevImage(false) : viewer().NextImage(false))
+        << "nothing beyond " << c.opened;
+    ASSERT_TRUE(c.forward ? viewer().NextImage(false) : viewer().PrevImage(false))
+        << "past the failures from " << c.opened;
+    EXPECT_EQ(viewer().getInfo(0), c.reached);
+    EXPECT_EQ(viewer().getInfo(1), c.status);
   }
 }
 
