@@ -1,8 +1,9 @@
 // TOVI Theme Studio
 // The photo viewing engine on real decoded photos: paging to the end of a folder, prefetch past
 // an undecodable file (also one that fails slowly while the user pages the other way), zoom steps
-// and snaps, scroll velocities, comic pages and their refusal, the mark file, the waits that must
-// end when no full-resolution copy comes, and a loader that sleeps while it has nothing to do.
+// and snaps, scroll velocities, comic pages and their refusal, a picture opened in comic mode that
+// is no comic page, the mark file, the waits that must end when no full-resolution copy comes,
+// and a loader that sleeps while it has nothing to do.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -57,6 +58,18 @@ class PhotoViewerTest : public AppTest {
       ASSERT_LT(std::chrono::steady_clock::now(), deadline) << failure;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+
+  // The video-sized picture the engine draws.
+  static std::vector<uint16_t> Drawn() {
+    const SurfacePtr screen(
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0));
+    viewer().Draw(screen.get());
+    std::vector<uint16_t> pixels;
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 320; ++x) pixels.push_back(PixelAt(screen.get(), x, y));
+    }
+    return pixels;
   }
 
   // Opens photo `index` and lets the loader prepare its neighbours and full copy.
@@ -419,6 +432,17 @@ TEST_F(PhotoViewerTest, MarkFileRestoresComicReading) {
   EXPECT_EQ(viewer().getInfo(0), "p1.jpg");
 }
 
+TEST_F(PhotoViewerTest, AMarkRestoredAndLeftUnreadStaysAsItWas) {
+  Album({{"p1.jpg", MakeJpeg(700, 1000)}, {"p2.jpg", MakeJpeg(700, 1000)}});
+  const std::string mark = "[photo]\nindex=1\ntotal=2\nview=2\nwidth=650\nmargin=0\npage=1\n";
+  WriteFile(std::string(kAlbum) + "/tovimark.ini", mark);
+  viewer().LoadComicMark();
+  ASSERT_EQ(viewer().getSetting(2), PHOTO_COMIC_LEFT);
+  viewer().SaveComicMark();  // as the program's end does, no page having been opened
+  EXPECT_EQ(Mark("index"), 1);
+  EXPECT_EQ(Mark("view"), 2);
+}
+
 TEST_F(PhotoViewerTest, ZoomEndsTheWaitWhenNoFullCopyComes) {
   Album({{"a.jpg", MakeJpeg(640, 480)}, {"b.jpg", MakeJpeg(800, 600)}});
 
@@ -485,6 +509,63 @@ TEST_F(PhotoViewerTest, PagingTheOtherWayWhileTheLoaderPassesSlowFailures) {
         << "past the failures from " << c.opened;
     EXPECT_EQ(viewer().getInfo(0), c.reached);
     EXPECT_EQ(viewer().getInfo(1), c.status);
+  }
+}
+
+TEST_F(PhotoViewerTest, APictureThatIsNoComicPageOpenedInAComicMode) {
+  fs::create_directories("root/sd/comic");
+  WriteFile("root/sd/comic/c1.jpg", MakeJpeg(700, 1000));
+  WriteFile("root/sd/comic/c2.jpg", MakeJpeg(1000, 700));
+  Album({{"harbour.jpg", MakeJpeg(200, 100)},
+         {"notes.jpg", "\xFF\xD8 not a photo"},
+         {"page.jpg", MakeJpeg(700, 1000)}});
+  const struct {
+    const char* read;  // the folder of the comic read before
+    int page;          // and its page
+    int mode;
+    int opened;  // then this picture of the album
+    bool shown;
+    const char* status;
+  } cases[] = {
+      {"root/sd/comic", 1, PHOTO_COMIC_LEFT, 0, true, "200 x 100 [1 / 3]"},
+      {kAlbum, 2, PHOTO_COMIC_RIGHT, 0, true, "200 x 100 [1 / 3]"},
+      // Nothing to show: the browser says so, and the next page is read as a comic again.
+      {"root/sd/comic", 0, PHOTO_COMIC_LEFT, 1, false, "Comic(Left) [3 / 3]"},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.read) + " then " + std::to_string(c.opened);
+    viewer().viewMode = PHOTO_FIT;
+    ASSERT_GT(CDirList().GetDirInfo(&listing, c.read, SELECT_IMAGE), c.page);
+    Open(c.page);
+    viewer().setSetting(2, c.mode);
+    ASSERT_EQ(viewer().getSetting(2), c.mode) << name;
+    Settle();
+    viewer().Break();
+
+    ASSERT_EQ(CDirList().GetDirInfo(&listing, kAlbum, SELECT_IMAGE), 3);
+    if (!c.shown) {
+      EXPECT_FALSE(viewer().LoadImage(c.opened)) << name;
+      EXPECT_EQ(viewer().getSetting(2), c.mode) << name;
+      Open(2);
+      EXPECT_EQ(viewer().getInfo(1), c.status) << name;
+      continue;
+    }
+    ASSERT_TRUE(viewer().LoadImage(c.opened)) << name;
+    EXPECT_EQ(viewer().getSetting(2), PHOTO_FIT) << name;
+    EXPECT_EQ(viewer().getInfo(0), "harbour.jpg") << name;
+    EXPECT_EQ(viewer().getInfo(1), c.status) << name;
+    const std::vector<uint16_t> drawn = Drawn();
+    Settle();
+    // What the fit view shows of it.
+    viewer().viewMode = PHOTO_FIT;
+    ASSERT_TRUE(viewer().LoadImage(c.opened)) << name;
+    EXPECT_TRUE(drawn == Drawn()) << name;
+    // Paging is the fit view's, and leaving writes no page that is not one.
+    ASSERT_TRUE(viewer().NextImage(false)) << name;
+    EXPECT_EQ(viewer().getInfo(0), "page.jpg") << name;
+    EXPECT_FALSE(viewer().NextImage(false)) << name;
+    viewer().Break();
+    EXPECT_EQ(Mark("index", -1), -1) << name;
   }
 }
 
