@@ -67,8 +67,9 @@ int CPhotoViewer::RunLoader(void* viewer) {
 void CPhotoViewer::LoaderThread() {
   while (!quit_) {
     {
+      // Asleep until Wake or the destructor asks: an idle loader costs nothing.
       std::unique_lock<std::mutex> lock(wakeLock_);
-      wakeUp_.wait_for(lock, std::chrono::milliseconds(1), [this] { return quit_ || Working(); });
+      wakeUp_.wait(lock, [this] { return quit_ || Working(); });
     }
     if (quit_) break;
     const unsigned asked = requested_;
@@ -121,7 +122,9 @@ void CPhotoViewer::Prefetch(bool comic, int slot, int first, int step,
     }
     j += step;
   }
-  if (target == kWanted) {
+  // Only the folder's end is the end. A withdrawn flag leaves the slot wanted: the files after
+  // the one that failed were never tried, and marking it -1 would keep them out of reach for good.
+  if (target == kWanted && (j < 0 || j >= count)) {
     std::printf("%s %s false.\n", direction, label);
     target = -1;
   }
@@ -141,7 +144,8 @@ void CPhotoViewer::Wake() {
 }
 
 void CPhotoViewer::FillPassedOver(bool comic, int slot, int step) {
-  const int index = comic ? comicSlots[currentComicSlot].index.load() : currentIndex.load();
+  // The photo shown, also when it is no comic page: its neighbours are found from it.
+  const int index = currentIndex;
   const std::atomic<int>& target = comic ? comicSlots[slot].index : fitSlots[slot].index;
   if (target != kWanted || index < 0) return;
   const std::atomic<bool> go{true};
@@ -232,7 +236,15 @@ bool CPhotoViewer::LoadComicImage(const std::string& path, int type, int slot) {
       loaded = true;
     }
   }
-  if (!loaded) return false;
+  if (!loaded) {
+    // A decode that failed part way has written over the page the slot held.
+    SComicSlot& page = comicSlots[slot];
+    page.width = page.height = 0;
+    page.reduced = nullptr;
+    page.reducedWidth = page.reducedHeight = 0;
+    page.reducedReady = false;
+    return false;
+  }
   loadedKind = LOADED_COMIC;
   ComicResampling(slot);
   comicSlots[slot].path = path;
@@ -268,19 +280,28 @@ bool CPhotoViewer::LoadImage(int index) {
   if (listing == nullptr || index < 0 || index >= listing->count) return false;
   WaitIdle();
   for (SFitSlot& slot : fitSlots) slot.index = kWanted;
-  if (viewMode == PHOTO_FIT || viewMode == PHOTO_ZOOM) {
+  const int mode = viewMode;
+  bool comicPage = false;
+  if (IsComicMode(mode)) {
+    for (SComicSlot& slot : comicSlots) slot.index = kWanted;
+    currentIndex = index;
+    currentComicSlot = 0;
+    comicPage = LoadComicImage(index, 0);
+  }
+  if (!comicPage) {
+    // A picture that is no comic page is shown fitted, as when comic reading is chosen for it;
+    // the comic slot would otherwise show whatever page it held last, of any folder.
     currentIndex = index;
     rotation = 0;
     viewMode = PHOTO_FIT;
     currentFitSlot = 0;
     LoadFitImage(index, 0);
-    if (fitSlots[0].index != index) return false;
+    if (fitSlots[0].index != index) {
+      // Nothing to show: the browser says so, and the next picture is read as before.
+      if (IsComicMode(mode)) viewMode = mode;
+      return false;
+    }
     loadedKind = LOADED_NOTHING;
-  } else {
-    for (SComicSlot& slot : comicSlots) slot.index = kWanted;
-    currentIndex = index;
-    currentComicSlot = 0;
-    LoadComicImage(index, 0);
   }
   std::fill(std::begin(direction), std::end(direction), false);
   velocityX = velocityY = 0;
@@ -302,7 +323,8 @@ bool CPhotoViewer::PageImage(bool forward, bool force) {
   fullRequest = false;
   WaitIdle();
   FillPassedOver(false, target, forward ? 1 : -1);
-  if (fitSlots[target].index == -1) {
+  // A slot still wanted holds no photo either: it never becomes the one shown.
+  if (fitSlots[target].index < 0) {
     KeepNeighbours();
     return false;
   }
@@ -354,7 +376,7 @@ bool CPhotoViewer::PageComic(bool forward, bool force) {
   WaitIdle();
   const int target = (currentComicSlot + (forward ? 1 : 2)) % 3;
   FillPassedOver(true, target, forward ? 1 : -1);
-  if (comicSlots[target].index == -1) {
+  if (comicSlots[target].index < 0) {
     // Nothing further: the part of the page shown last stays shown.
     comicHalf = page->landscape ? (forward ? secondHalf : firstHalf) : 0;
     KeepNeighbours();
@@ -706,9 +728,14 @@ int CPhotoViewer::getSetting(int kind) {
 void CPhotoViewer::SaveComicMark() {
   if (listing == nullptr || listing->path.empty()) return;
   const std::string path = listing->path + "/" + kMarkFile;
+  const int index = currentIndex;
+  const bool comic = IsComicMode(viewMode);
+  // No page, or a slot still wanted: nothing to remember, and the mark stays as it was (a mark
+  // restored and the folder left before a page was opened).
+  if (comic && (index < 0 || index >= listing->count)) return;
   INI_Open(path.c_str());
-  if (IsComicMode(viewMode)) {
-    INI_WriteInt(kMarkSection, "index", currentIndex);
+  if (comic) {
+    INI_WriteInt(kMarkSection, "index", index);
     INI_WriteInt(kMarkSection, "total", listing->count);
     INI_WriteInt(kMarkSection, "view", viewMode);
     INI_WriteInt(kMarkSection, "width", comicWidth);

@@ -112,8 +112,8 @@ class CPhotoViewer {
   CPhotoViewer(const CPhotoViewer&) = delete;
   CPhotoViewer& operator=(const CPhotoViewer&) = delete;
 
-  // Opens photo `index` of the listing; false outside the listing or, in fit or zoom mode, when
-  // the photo cannot be loaded.
+  // Opens photo `index` of the listing; false outside the listing or when the photo cannot be
+  // shown at all. In a comic mode a picture that is no comic page is opened in the fit view.
   bool LoadImage(int index);
   // Pages forward or back; in comic modes without `force` first scrolls within the page. False
   // when there is nothing further.

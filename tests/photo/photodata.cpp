@@ -4,10 +4,14 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <vector>
+
+#include "draw/pngwrite.h"
 
 std::string MakeJpeg(int w, int h, const SJpegKind& kind) {
   jpeg_compress_struct info;
@@ -44,6 +48,40 @@ std::string MakeJpeg(int w, int h, const SJpegKind& kind) {
   std::string bytes(reinterpret_cast<char*>(buffer), size);
   std::free(buffer);
   return bytes;
+}
+
+std::string MakeBrokenPng(int w, int h) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 3);
+  uint32_t noise = 1;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    noise = noise * 1103515245 + 12345;
+    // Smooth with a little noise: compressed, but not to nothing.
+    pixels[i] = static_cast<uint8_t>((i / 3 % static_cast<size_t>(w)) + (noise >> 29));
+  }
+  SPngPixels image;
+  image.pixels = pixels.data();
+  image.width = w;
+  image.height = h;
+  image.pitch = w * 3;
+  std::vector<uint8_t> png;
+  SPngSettings settings;
+  settings.level = 1;
+  if (!EncodePng(image, settings, &png)) return "";
+  // Chunks after the 8-byte signature: length, type, data, CRC.
+  size_t at = 8, lastData = 0, lastLength = 0;
+  while (at + 12 <= png.size()) {
+    const size_t length =
+        static_cast<size_t>(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    if (std::memcmp(&png[at + 4], "IDAT", 4) == 0) {
+      lastData = at + 8;
+      lastLength = length;
+    }
+    at += 12 + length;
+  }
+  // The end of the deflate stream and its check, turned to nonsense.
+  const size_t spoilt = std::min<size_t>(lastLength, 16);
+  for (size_t i = lastData + lastLength - spoilt; i < lastData + lastLength; ++i) png[i] ^= 0x5A;
+  return std::string(png.begin(), png.end());
 }
 
 uint16_t Tag(int x, int y) {

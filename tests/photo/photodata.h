@@ -19,6 +19,9 @@ struct SJpegKind {
 
 // A w x h JPEG of a smooth colour pattern.
 std::string MakeJpeg(int w, int h, const SJpegKind& kind = SJpegKind());
+// A w x h PNG whose last compressed bytes are spoilt: every decoder reads nearly all of it before
+// it fails, so a large one fails slowly.
+std::string MakeBrokenPng(int w, int h);
 // A w x h 16-bit picture whose pixel (x, y) is Tag(x, y).
 SurfacePtr TaggedPicture(int w, int h);
 // A colour that is never black and differs for neighbouring pixels.

@@ -1,7 +1,8 @@
 // TOVI Theme Studio
 // The photo browser and the photo display through the event loop: the cursor on the picture last
 // shown, the photo menu's buttons in every mode, rotation, scrolling with the 30 ms timer, folders
-// entered with a comic mark, and pictures that cannot be opened.
+// entered with a comic mark, pictures that cannot be opened, and a picture that is no comic page
+// opened after a comic was read elsewhere.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -273,4 +274,34 @@ TEST_F(PhotoScreensTest, APictureThatCannotBeOpened) {
   EXPECT_NE(Pixel(160, 120), Screen565(kNotSupported));
   Keys("D R");
   EXPECT_EQ(theApp.currentViewMode, VIEW_PHOTOIMAGE);
+}
+
+TEST_F(PhotoScreensTest, APictureThatIsNoComicPageAfterAComicElsewhere) {
+  workdir->Write("root/sd/comic/c1.jpg", MakeJpeg(700, 1000));
+  workdir->Write("root/sd/comic/c2.jpg", MakeJpeg(700, 1000));
+  workdir->Write("root/sd/other/harbour.jpg", MakeJpeg(200, 100));
+  theApp.SetView(VIEW_PHOTO);
+  Keys("R R R");  // sd, comic, c1
+  ASSERT_EQ(theApp.currentViewMode, VIEW_PHOTOIMAGE);
+  Keys("O XXXXX s O");  // item 5: comic "Left"
+  ASSERT_EQ(Engine().getSetting(2), PHOTO_COMIC_LEFT);
+  Keys("B B D R R");  // to the browser, up to sd, into the other folder, its picture
+  ASSERT_EQ(theApp.currentViewMode, VIEW_PHOTOIMAGE);
+  EXPECT_EQ(Engine().getInfo(1), "200 x 100 [1 / 1]");
+
+  // As the fit view shows it: the picture in the middle, black around it.
+  int around = 0;
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const bool inside = x >= 60 && x < 260 && y >= 70 && y < 170;
+      if (!inside && Pixel(x, y) != 0) ++around;
+    }
+  }
+  EXPECT_EQ(around, 0) << "pixels of another picture around it";
+  EXPECT_NE(Pixel(160, 120), 0);
+
+  Keys("NNNNNN B");  // nothing further, then back: no mark for a folder read in the fit view
+  EXPECT_EQ(theApp.currentViewMode, VIEW_PHOTO);
+  EXPECT_FALSE(fs::exists("root/sd/other/tovimark.ini"))
+      << workdir->Read("root/sd/other/tovimark.ini");
 }

@@ -1,6 +1,7 @@
 // TOVI Theme Studio
 // The photo engine paged forward and back at random while its loader runs: every answer must
-// match the folder, and the slots must never lose a photo. Also built with ThreadSanitizer, which
+// match the folder, and the slots must never lose a photo, also when the loader is still on a
+// file that fails slowly as the user pages the other way. Also built with ThreadSanitizer, which
 // reports any access the two threads share without order.
 #include <gtest/gtest.h>
 
@@ -30,21 +31,39 @@ void Settle(const CPhotoViewer& viewer) {
   }
 }
 
+// A look at the photo: until the loader has made its full copy and gone on to the neighbours.
+void Look(const CPhotoViewer& viewer) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (viewer.fullRequest && viewer.Working()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the full copy never came";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 }  // namespace
 
 TEST(PhotoStress, RandomPagingWhileTheLoaderRuns) {
   CWorkdir dir;
   fs::create_directories(kAlbum);
-  // In listing order; the broken ones are never shown.
+  // In listing order; the broken ones are never shown. The two PNGs beside the first and the last
+  // photo fail only at their end, so the loader is often still on one of them when the user pages
+  // the other way and meets the end of the folder.
+  const std::string slow = MakeBrokenPng(1000, 750);
   const struct {
     const char* name;
     std::string bytes;
     bool decodable;
   } files[] = {
-      {"a.jpg", MakeJpeg(640, 480), true},     {"b.jpg", MakeJpeg(480, 640), true},
-      {"c.jpg", "\xFF\xD8\xFF broken", false}, {"d.jpg", MakeJpeg(1024, 768), true},
-      {"e.jpg", MakeJpeg(200, 100), true},     {"f.png", "not a png", false},
-      {"g.jpg", MakeJpeg(800, 600), true},     {"h.jpg", MakeJpeg(700, 1000), true},
+      {"a.jpg", MakeJpeg(640, 480), true},
+      {"a1.png", slow, false},
+      {"b.jpg", MakeJpeg(480, 640), true},
+      {"c.jpg", "\xFF\xD8\xFF broken", false},
+      {"d.jpg", MakeJpeg(1024, 768), true},
+      {"e.jpg", MakeJpeg(200, 100), true},
+      {"f.png", "not a png", false},
+      {"g.jpg", MakeJpeg(800, 600), true},
+      {"g1.png", slow, false},
+      {"h.jpg", MakeJpeg(700, 1000), true},
   };
   std::vector<int> shown;  // listing indices of the decodable files
   for (int i = 0; i < static_cast<int>(std::size(files)); ++i) {
@@ -76,9 +95,10 @@ TEST(PhotoStress, RandomPagingWhileTheLoaderRuns) {
     } else if (roll < 92) {
       viewer.Draw(screen.get());
     } else if (roll < 96) {
-      // Opened again from the browser, at once paged on.
+      // Opened again from the browser, paged on at once or after a look at it.
       at = static_cast<int>(random() % shown.size());
       ASSERT_TRUE(viewer.LoadImage(shown[at]));
+      if (random() % 2 == 0) Look(viewer);
     } else if (roll < 98) {
       viewer.setSetting(1, 0);  // zoom: waits for the full copy
       viewer.Draw(screen.get());

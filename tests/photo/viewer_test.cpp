@@ -1,11 +1,15 @@
 // TOVI Theme Studio
 // The photo viewing engine on real decoded photos: paging to the end of a folder, prefetch past
-// an undecodable file, zoom steps and snaps, scroll velocities, comic pages and their refusal,
-// the mark file, and the waits that must end when no full-resolution copy comes.
+// an undecodable file (also one that fails slowly while the user pages the other way), zoom steps
+// and snaps, scroll velocities, comic pages and their refusal, a picture opened in comic mode that
+// is no comic page, the mark file, the waits that must end when no full-resolution copy comes,
+// and a loader that sleeps while it has nothing to do.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,11 +47,29 @@ class PhotoViewerTest : public AppTest {
 
   // Waits until the loader has nothing left to do.
   static void Settle() {
+    WaitUntil([] { return !viewer().Working(); }, "the loader never finished");
+  }
+
+  // Waits until `done` holds.
+  template <typename Done>
+  static void WaitUntil(Done done, const char* failure) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (viewer().Working()) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the loader never finished";
+    while (!done()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << failure;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+
+  // The video-sized picture the engine draws.
+  static std::vector<uint16_t> Drawn() {
+    const SurfacePtr screen(
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0));
+    viewer().Draw(screen.get());
+    std::vector<uint16_t> pixels;
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 320; ++x) pixels.push_back(PixelAt(screen.get(), x, y));
+    }
+    return pixels;
   }
 
   // Opens photo `index` and lets the loader prepare its neighbours and full copy.
@@ -410,6 +432,17 @@ TEST_F(PhotoViewerTest, MarkFileRestoresComicReading) {
   EXPECT_EQ(viewer().getInfo(0), "p1.jpg");
 }
 
+TEST_F(PhotoViewerTest, AMarkRestoredAndLeftUnreadStaysAsItWas) {
+  Album({{"p1.jpg", MakeJpeg(700, 1000)}, {"p2.jpg", MakeJpeg(700, 1000)}});
+  const std::string mark = "[photo]\nindex=1\ntotal=2\nview=2\nwidth=650\nmargin=0\npage=1\n";
+  WriteFile(std::string(kAlbum) + "/tovimark.ini", mark);
+  viewer().LoadComicMark();
+  ASSERT_EQ(viewer().getSetting(2), PHOTO_COMIC_LEFT);
+  viewer().SaveComicMark();  // as the program's end does, no page having been opened
+  EXPECT_EQ(Mark("index"), 1);
+  EXPECT_EQ(Mark("view"), 2);
+}
+
 TEST_F(PhotoViewerTest, ZoomEndsTheWaitWhenNoFullCopyComes) {
   Album({{"a.jpg", MakeJpeg(640, 480)}, {"b.jpg", MakeJpeg(800, 600)}});
 
@@ -449,4 +482,148 @@ TEST_F(PhotoViewerTest, ScrollingInZoomModeFollowsTheRotation) {
     viewer().setSetting(4, 16);
     EXPECT_FALSE(viewer().Moving());
   }
+}
+
+TEST_F(PhotoViewerTest, PagingTheOtherWayWhileTheLoaderPassesSlowFailures) {
+  // Three pictures that fail only at their end, so the loader is still on them when the user
+  // pages the other way and finds the end of the folder there.
+  const std::string broken = MakeBrokenPng(1500, 1000);
+  Album({{"a0.jpg", MakeJpeg(640, 480)},
+         {"a1.png", broken},
+         {"a1b.png", broken},
+         {"a1c.png", broken},
+         {"a2.jpg", MakeJpeg(800, 600)}});
+  const struct {
+    int opened;
+    bool forward;  // the way on from the photo opened
+    const char* reached;
+    const char* status;
+  } cases[] = {{0, true, "a2.jpg", "800 x 600 [5 / 5]"}, {4, false, "a0.jpg", "640 x 480 [1 / 5]"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(viewer().LoadImage(c.opened));
+    // The loader makes the full copy first, then goes on to the neighbours: the failures.
+    WaitUntil([] { return !viewer().fullRequest; }, "the full copy never came");
+    EXPECT_FALSE(c.forward ? viewer().PrevImage(false) : viewer().NextImage(false))
+        << "nothing beyond " << c.opened;
+    ASSERT_TRUE(c.forward ? viewer().NextImage(false) : viewer().PrevImage(false))
+        << "past the failures from " << c.opened;
+    EXPECT_EQ(viewer().getInfo(0), c.reached);
+    EXPECT_EQ(viewer().getInfo(1), c.status);
+  }
+}
+
+TEST_F(PhotoViewerTest, APictureThatIsNoComicPageOpenedInAComicMode) {
+  fs::create_directories("root/sd/comic");
+  WriteFile("root/sd/comic/c1.jpg", MakeJpeg(700, 1000));
+  WriteFile("root/sd/comic/c2.jpg", MakeJpeg(1000, 700));
+  Album({{"harbour.jpg", MakeJpeg(200, 100)},
+         {"notes.jpg", "\xFF\xD8 not a photo"},
+         {"page.jpg", MakeJpeg(700, 1000)}});
+  const struct {
+    const char* read;  // the folder of the comic read before
+    int page;          // and its page
+    int mode;
+    int opened;  // then this picture of the album
+    bool shown;
+    const char* status;
+  } cases[] = {
+      {"root/sd/comic", 1, PHOTO_COMIC_LEFT, 0, true, "200 x 100 [1 / 3]"},
+      {kAlbum, 2, PHOTO_COMIC_RIGHT, 0, true, "200 x 100 [1 / 3]"},
+      // Nothing to show: the browser says so, and the next page is read as a comic again.
+      {"root/sd/comic", 0, PHOTO_COMIC_LEFT, 1, false, "Comic(Left) [3 / 3]"},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.read) + " then " + std::to_string(c.opened);
+    viewer().viewMode = PHOTO_FIT;
+    ASSERT_GT(CDirList().GetDirInfo(&listing, c.read, SELECT_IMAGE), c.page);
+    Open(c.page);
+    viewer().setSetting(2, c.mode);
+    ASSERT_EQ(viewer().getSetting(2), c.mode) << name;
+    Settle();
+    viewer().Break();
+
+    ASSERT_EQ(CDirList().GetDirInfo(&listing, kAlbum, SELECT_IMAGE), 3);
+    if (!c.shown) {
+      EXPECT_FALSE(viewer().LoadImage(c.opened)) << name;
+      EXPECT_EQ(viewer().getSetting(2), c.mode) << name;
+      Open(2);
+      EXPECT_EQ(viewer().getInfo(1), c.status) << name;
+      continue;
+    }
+    ASSERT_TRUE(viewer().LoadImage(c.opened)) << name;
+    EXPECT_EQ(viewer().getSetting(2), PHOTO_FIT) << name;
+    EXPECT_EQ(viewer().getInfo(0), "harbour.jpg") << name;
+    EXPECT_EQ(viewer().getInfo(1), c.status) << name;
+    const std::vector<uint16_t> drawn = Drawn();
+    Settle();
+    // What the fit view shows of it.
+    viewer().viewMode = PHOTO_FIT;
+    ASSERT_TRUE(viewer().LoadImage(c.opened)) << name;
+    EXPECT_TRUE(drawn == Drawn()) << name;
+    // Paging is the fit view's, and leaving writes no page that is not one.
+    ASSERT_TRUE(viewer().NextImage(false)) << name;
+    EXPECT_EQ(viewer().getInfo(0), "page.jpg") << name;
+    EXPECT_FALSE(viewer().NextImage(false)) << name;
+    viewer().Break();
+    EXPECT_EQ(Mark("index", -1), -1) << name;
+  }
+}
+
+namespace {
+
+// The kernel's numbers of this process's threads.
+std::set<std::string> Threads() {
+  std::set<std::string> threads;
+  for (const auto& entry : fs::directory_iterator("/proc/self/task")) {
+    threads.insert(entry.path().filename().string());
+  }
+  return threads;
+}
+
+// How often thread `id` has gone to sleep and been woken, as the kernel counts it.
+long Wakeups(const std::string& id) {
+  std::ifstream status("/proc/self/task/" + id + "/status");
+  const std::string key = "voluntary_ctxt_switches:";
+  for (std::string line; std::getline(status, line);) {
+    if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(PhotoViewerTest, AnIdleLoaderSleepsUntilThereIsWork) {
+  Album({{"a.jpg", MakeJpeg(640, 480)}, {"b.jpg", MakeJpeg(800, 600)}});
+  const std::set<std::string> before = Threads();
+  CPhotoViewer own;  // its loader is the one new thread
+  std::vector<std::string> added;
+  for (const std::string& id : Threads()) {
+    if (before.count(id) == 0) added.push_back(id);
+  }
+  ASSERT_EQ(added.size(), 1u);
+  const std::string loader = added[0];
+  own.listing = &listing;
+  const auto idle = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (own.Working()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the loader never finished";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  ASSERT_TRUE(own.LoadImage(0));
+  idle();
+  EXPECT_EQ(own.fitSlots[1].index, 1) << "the loader did its work";
+
+  const long start = Wakeups(loader);
+  ASSERT_GE(start, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_LE(Wakeups(loader) - start, 2) << "the loader woke with nothing to do";
+
+  // Work still wakes it: paged on, it makes the full copy and finds the end of the folder.
+  ASSERT_TRUE(own.NextImage(false));
+  idle();
+  EXPECT_EQ(own.fitSlots[(own.currentFitSlot + 1) % 3].index, -1);
+  EXPECT_EQ(own.loadedKind, LOADED_FULL);
+  own.Break();
+  own.listing = nullptr;
 }
