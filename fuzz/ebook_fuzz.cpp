@@ -1,6 +1,7 @@
 // TOVI Theme Studio
-// Books: loading, line breaking and the display lines read back, under every layout setting;
-// and the e-book state file, read as the engine reads it at start.
+// Books: loading, line breaking and the display lines read back, under every layout setting and
+// in a two-byte and the UTF-8 character set; and the e-book state file, read as the engine reads
+// it at start.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "ebook/ebookreader.h"
 #include "fuzzfile.h"
+#include "text/codeconv.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
 
+  // Books are cut by bytes and pairs, or by UTF-8 sequences.
+  static const std::string charsets[] = {"UHC//IGNORE", "UTF-8//IGNORE"};
+  UseConfiguredCharset(&charsets[input.ConsumeBool() ? 1 : 0]);
   reader.setSetting(10, input.ConsumeIntegralInRange(-2, 40));
   const int start = input.ConsumeIntegral<int>();
   const int scroll = input.ConsumeIntegralInRange(0, 7);

@@ -5,13 +5,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utf8proc.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "glyphbank/glyphbank.h"
 #include "platform/inifile.h"
 #include "text/codeconv.h"
 
@@ -29,6 +32,81 @@ bool CopyName(char (&field)[CEBookReader::kNameRoom], const char* text) {
   if (length >= sizeof(field)) return false;
   std::memcpy(field, text, length + 1);
   return true;
+}
+
+// The glyph width of an ASCII character: one column.
+constexpr int kColumnPixels = 6;
+constexpr uint16_t kReplacement = 0xFFFD;
+
+struct SUtf8Char {
+  int bytes;
+  uint16_t unit;
+};
+
+// The UTF-8 character at `at`, reading no byte past a zero byte. A byte that begins no
+// well-formed sequence is a character of one byte, and it and a character beyond 16 bits read as
+// U+FFFD.
+SUtf8Char ReadUtf8(const unsigned char* at) {
+  int left = 0;
+  while (left < 4 && at[left] != 0) ++left;
+  utf8proc_int32_t code = -1;
+  const utf8proc_ssize_t bytes = utf8proc_iterate(at, left, &code);
+  if (bytes <= 0) return {1, kReplacement};
+  return {static_cast<int>(bytes), code > 0xFFFF ? kReplacement : static_cast<uint16_t>(code)};
+}
+
+// Two columns for a character whose glyph is wider than an ASCII one, as for a pair: so a line
+// of the built-in font stays inside the 53 columns' 318 pixels.
+int Columns(uint16_t unit) {
+  uint16_t rows[12];
+  int height = 0, width = 0;
+  GetFont(unit, rows, &height, &width);
+  return width > kColumnPixels ? 2 : 1;
+}
+
+// One display line from `text` (see CalcOneLine), by UTF-8 sequences or by bytes and pairs; a
+// template so that the pair walk, which every other character set takes, stays as lean as it was.
+template <bool kUtf8>
+int Measure(const char* text, int* columns, int tabWidth, int wrapWidth) {
+  const auto* at = reinterpret_cast<const unsigned char*>(text);
+  int taken = 0;
+  int width = 0;
+  bool lead = false;  // whether this byte is the first of a two-byte character
+  for (;; ++at) {
+    const unsigned char byte = *at;
+    if (byte == 0) break;
+    if (kUtf8 && byte >= 0x80) {
+      const SUtf8Char character = ReadUtf8(at);
+      const int wide = Columns(character.unit);
+      // A wide character that would start at the last column moves whole to the next line.
+      if (width + wide > wrapWidth && width > 0) break;
+      taken += character.bytes;
+      width += wide;
+      at += character.bytes - 1;
+      if (width >= wrapWidth) break;
+      continue;
+    }
+    lead = (byte & 0x80) != 0 && !lead;
+    if (byte == '\t') width += tabWidth - 1;
+    if (byte == '\n') {
+      ++taken;
+      ++width;
+      break;
+    }
+    ++taken;
+    if (byte == '\r') continue;
+    ++width;
+    if (width >= wrapWidth) {
+      // The two-byte character moves whole to the next line.
+      if (lead) {
+        --taken;
+        --width;
+      }
+      break;
+    }
+  }
+  *columns = width;
+  return taken;
 }
 
 bool ValidColor(int index) { return index >= 0 && index < CEBookReader::kColorCount; }
@@ -104,10 +182,12 @@ bool CEBookReader::TextLoad(const char* path) {
   const std::string folder = cut == std::string::npos ? folder_ : whole.substr(0, cut);
   const std::string name = cut == std::string::npos ? whole : whole.substr(cut + 1);
   const std::string full = folder + "/" + name;
+  const bool utf8 = ConfiguredCharsetIsUTF8();
   if (text_ != nullptr && full == loadedPath_) {
     // After a failed load the name was emptied while this book stayed: name it again.
     folder_ = folder;
     fileName_ = name;
+    if (utf8 != utf8_) Recut(utf8);
     return true;
   }
 
@@ -118,7 +198,7 @@ bool CEBookReader::TextLoad(const char* path) {
   char* text = fits ? ReadBook(full, &size) : nullptr;
   std::vector<int> starts;
   std::vector<int> lengths;
-  if (text == nullptr || !CutLines(text, &starts, &lengths)) {
+  if (text == nullptr || !CutLines(text, utf8, &starts, &lengths)) {
     std::free(text);
     folder_ = folder;
     fileName_.clear();
@@ -129,12 +209,13 @@ bool CEBookReader::TextLoad(const char* path) {
   text_ = text;
   lineStart_.swap(starts);
   lineLength_.swap(lengths);
+  utf8_ = utf8;
   totalLines_ = static_cast<int>(lineStart_.size());
   folder_ = folder;
   fileName_ = name;
   loadedPath_ = full;
   if (std::strcmp(lastBook_, full.c_str()) == 0) {
-    currentLine_ = lastLine_;
+    currentLine_ = Relocate(lastLine_, lastTotal_);
   } else {
     CopyName(lastBook_, full.c_str());
     currentLine_ = 0;
@@ -143,14 +224,15 @@ bool CEBookReader::TextLoad(const char* path) {
 }
 
 void CEBookReader::MakeLineInfo() {
-  if (!CutLines(text_, &lineStart_, &lineLength_)) {
+  utf8_ = ConfiguredCharsetIsUTF8();
+  if (!CutLines(text_, utf8_, &lineStart_, &lineLength_)) {
     lineStart_.clear();
     lineLength_.clear();
   }
   totalLines_ = static_cast<int>(lineStart_.size());
 }
 
-bool CEBookReader::CutLines(const char* text, std::vector<int>* starts,
+bool CEBookReader::CutLines(const char* text, bool utf8, std::vector<int>* starts,
                             std::vector<int>* lengths) const {
   starts->clear();
   lengths->clear();
@@ -159,7 +241,7 @@ bool CEBookReader::CutLines(const char* text, std::vector<int>* starts,
     int at = 0;
     while (text[at] != '\0') {
       int columns = 0;
-      const int taken = CalcOneLine(text + at, &columns);
+      const int taken = MeasureLine(text + at, &columns, utf8);
       if (columns != 0) {
         starts->push_back(at);
         lengths->push_back(taken);
@@ -172,38 +254,43 @@ bool CEBookReader::CutLines(const char* text, std::vector<int>* starts,
   return true;
 }
 
-int CEBookReader::CalcOneLine(const char* text, int* columns) const {
-  const auto* at = reinterpret_cast<const unsigned char*>(text);
-  int taken = 0;
-  int width = 0;
-  bool lead = false;  // whether this byte is the first of a two-byte character
-  for (;; ++at) {
-    const unsigned char byte = *at;
-    if (byte == 0) break;
-    lead = (byte & 0x80) != 0 && !lead;
-    if (byte == '\t') width += tabWidth_ - 1;
-    if (byte == '\n') {
-      ++taken;
-      ++width;
-      break;
-    }
-    ++taken;
-    if (byte == '\r') continue;
-    ++width;
-    if (width >= wrapWidth_) {
-      // The two-byte character moves whole to the next line.
-      if (lead) {
-        --taken;
-        --width;
-      }
-      break;
-    }
-  }
-  *columns = width;
-  return taken;
+void CEBookReader::Recut(bool utf8) {
+  std::vector<int> starts;
+  std::vector<int> lengths;
+  if (!CutLines(text_, utf8, &starts, &lengths)) return;
+  const bool inside = currentLine_ >= 0 && currentLine_ < totalLines_;
+  const int offset = inside ? lineStart_[static_cast<size_t>(currentLine_)] : 0;
+  lineStart_.swap(starts);
+  lineLength_.swap(lengths);
+  utf8_ = utf8;
+  totalLines_ = static_cast<int>(lineStart_.size());
+  if (inside) currentLine_ = LineAt(offset);
 }
 
-void CEBookReader::Decode(const char* src, int bytes, uint16_t* dst, int room) {
+int CEBookReader::Relocate(int line, int total) const {
+  if (text_ == nullptr || total == totalLines_ || line < 0 || line >= total) return line;
+  std::vector<int> starts;
+  std::vector<int> lengths;
+  if (!CutLines(text_, !utf8_, &starts, &lengths)) return line;
+  if (static_cast<int>(starts.size()) != total) return line;
+  return LineAt(starts[static_cast<size_t>(line)]);
+}
+
+int CEBookReader::LineAt(int offset) const {
+  const auto after = std::upper_bound(lineStart_.begin(), lineStart_.end(), offset);
+  return after == lineStart_.begin() ? 0 : static_cast<int>(after - lineStart_.begin()) - 1;
+}
+
+int CEBookReader::CalcOneLine(const char* text, int* columns) const {
+  return MeasureLine(text, columns, ConfiguredCharsetIsUTF8());
+}
+
+int CEBookReader::MeasureLine(const char* text, int* columns, bool utf8) const {
+  return utf8 ? Measure<true>(text, columns, tabWidth_, wrapWidth_)
+              : Measure<false>(text, columns, tabWidth_, wrapWidth_);
+}
+
+void CEBookReader::Decode(const char* src, int bytes, uint16_t* dst, int room, bool utf8) {
   const auto* at = reinterpret_cast<const unsigned char*>(src);
   int out = 0;
   for (int i = 0; i < bytes && out < room - 1; ++i) {
@@ -211,7 +298,13 @@ void CEBookReader::Decode(const char* src, int bytes, uint16_t* dst, int room) {
     if (byte == 0) break;
     if (byte == '\r' || byte == '\n') continue;
     uint16_t unit = byte;
-    if (byte >= 0x80) {
+    if (utf8 && byte >= 0x80) {
+      const SUtf8Char character = ReadUtf8(at + i);
+      // A character that the count cuts ends the text, as a pair does.
+      if (character.bytes > bytes - i) break;
+      unit = character.unit;
+      i += character.bytes - 1;
+    } else if (byte >= 0x80) {
       // A first byte whose second one is not there ends the text.
       if (i + 1 >= bytes || at[i + 1] == 0) break;
       unit = ExtKS2Uni(static_cast<uint16_t>(byte << 8 | at[i + 1]));
@@ -229,13 +322,13 @@ uint16_t* CEBookReader::readLine(int row) {
   const long long index = static_cast<long long>(currentLine_) + row;
   if (text_ == nullptr || index < 0 || index >= totalLines_) return uni;
   const size_t line = static_cast<size_t>(index);
-  Decode(text_ + lineStart_[line], lineLength_[line], uni, kLineRoom);
+  Decode(text_ + lineStart_[line], lineLength_[line], uni, kLineRoom, utf8_);
   return uni;
 }
 
 void CEBookReader::toUnicode(uint16_t* dst, const char* src, int count) {
   if (count < 0) count = 0;
-  Decode(src, count, dst, count + 1);
+  Decode(src, count, dst, count + 1, ConfiguredCharsetIsUTF8());
 }
 
 void CEBookReader::Scroll(int type) {
@@ -420,7 +513,7 @@ bool CEBookReader::RecallBookmark(int slot) {
   if (slot < 0 || slot >= kBookmarkCount) return false;
   const SBookmark mark = bookmarks_[slot];
   if (!TextLoad(mark.book)) return false;
-  currentLine_ = mark.line;
+  currentLine_ = Relocate(mark.line, mark.total);
   return true;
 }
 

@@ -12,7 +12,10 @@
 //
 // A column is one byte of the text: an ASCII character takes one, a two-byte character two, a
 // tab `tab width` columns and CR none. A display line holds at most `wrap width` columns and
-// never splits a two-byte character.
+// never splits a two-byte character. With the UTF-8 character set a character is a UTF-8
+// sequence instead: one column, or two when it is wide (its glyph in the built-in font is wider
+// than an ASCII one: Hangul, kana, ideographs); a byte of no well-formed sequence is a character
+// of its own, read as U+FFFD, and so is a character beyond 16 bits.
 class CEBookReader {
  public:
   // Room of the fixed path fields (the font name, the last book, each bookmark's book): at most
@@ -33,17 +36,21 @@ class CEBookReader {
   CEBookReader(const CEBookReader&) = delete;
   CEBookReader& operator=(const CEBookReader&) = delete;
 
-  // Loads the book at `path` ("folder/name", or a name alone in the current folder). The book
-  // already in memory is not read again. True on success; on any failure the text, the line
-  // table and the position stay as they were, the folder becomes the path's folder and the file
-  // name becomes empty. Refused: folder or name parts over kPartLimit bytes, a full path that the
-  // last-book field cannot hold, anything but a regular file, a file too large for memory or for
-  // the line table's int positions, and a file that changed size or time while it was read.
+  // Loads the book at `path` ("folder/name", or a name alone in the current folder). True on
+  // success; on any failure the text, the line table and the position stay as they were, the
+  // folder becomes the path's folder and the file name becomes empty. Refused: folder or name
+  // parts over kPartLimit bytes, a full path that the last-book field cannot hold, anything but a
+  // regular file, a file too large for memory or for the line table's int positions, and a file
+  // that changed size or time while it was read.
+  // The book already in memory is not read again; it is only cut anew, keeping the current line
+  // at its place in the text, when the character set changed from or to UTF-8 meanwhile. A
+  // resumed position taken from a table cut the other way goes to the same place in the text.
   bool TextLoad(const char* path);
-  // Rebuilds the line table from the text in memory (empty when there is none).
+  // Rebuilds the line table from the text in memory (empty when there is none), cut for the
+  // configured character set.
   void MakeLineInfo();
-  // Measures one display line from `text`: returns the bytes it takes, its columns in `columns`.
-  // `text` must end with a zero byte.
+  // Measures one display line from `text` in the configured character set: returns the bytes it
+  // takes, its columns in `columns`. `text` must end with a zero byte.
   int CalcOneLine(const char* text, int* columns) const;
   // The display line at current line + row as zero-terminated UTF-16, in one static buffer that
   // the next call overwrites; empty outside the book. CR and LF are dropped, tabs kept.
@@ -79,7 +86,8 @@ class CEBookReader {
   void SaveBookmark();
   // Stores the last book, current line and total lines in `slot` and saves.
   void MarkBookmark(int slot);
-  // Opens the slot's book; on success the current line becomes the slot's line.
+  // Opens the slot's book; on success the current line becomes the slot's line (moved, as a
+  // resumed one, to the same place in the text when it was taken from a table cut the other way).
   bool RecallBookmark(int slot);
   // "" for a free slot or a slot number out of range.
   const char* getBookmarkName(int slot) const;
@@ -97,10 +105,20 @@ class CEBookReader {
   };
 
   // Decodes at most `bytes` bytes of `src` (stopping at a zero byte) into `dst`, which has room
-  // for `room` units including the terminating zero.
-  static void Decode(const char* src, int bytes, uint16_t* dst, int room);
+  // for `room` units including the terminating zero; UTF-8 sequences or bytes and pairs.
+  static void Decode(const char* src, int bytes, uint16_t* dst, int room, bool utf8);
+  // CalcOneLine by UTF-8 sequences or by bytes and pairs.
+  int MeasureLine(const char* text, int* columns, bool utf8) const;
   // Cuts `text` into lines; false when the table could not be allocated.
-  bool CutLines(const char* text, std::vector<int>* starts, std::vector<int>* lengths) const;
+  bool CutLines(const char* text, bool utf8, std::vector<int>* starts,
+                std::vector<int>* lengths) const;
+  // Cuts the text in memory anew for `utf8`, keeping the current line at its place in the text.
+  void Recut(bool utf8);
+  // The current table's line for `line` of a table of `total` lines: itself, unless `total` is
+  // the count of the table cut the other way, whose line it then moves to the same place.
+  int Relocate(int line, int total) const;
+  // The display line that holds byte `offset` of the text.
+  int LineAt(int offset) const;
   void Clamp();
   // Frees the text and empties the line table, noting the position first as the last one.
   void Release();
@@ -119,6 +137,7 @@ class CEBookReader {
   int totalLines_ = 0;
   std::vector<int> lineStart_;
   std::vector<int> lineLength_;
+  bool utf8_ = false;  // whether the line table was cut by UTF-8 sequences
   int storedFontColor_ = 0;
   int storedBackgroundColor_ = 1;
   char storedFontName_[kNameRoom] = {};

@@ -3,10 +3,12 @@
 #include "text/codeconv.h"
 
 #include <iconv.h>
+#include <strings.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -44,6 +46,13 @@ size_t Convert(const char* charset, const char* text, size_t length, uint16_t* o
 
 void UseConfiguredCharset(const std::string* charset) {
   configured.store(charset, std::memory_order_release);
+}
+
+bool ConfiguredCharsetIsUTF8() {
+  std::string name = ConfiguredCharset();
+  const size_t options = name.find("//");
+  if (options != std::string::npos) name.resize(options);
+  return strcasecmp(name.c_str(), "UTF-8") == 0 || strcasecmp(name.c_str(), "UTF8") == 0;
 }
 
 int toUnicode(const char* charset, const char* text, uint16_t* out, int n) {

@@ -10,6 +10,10 @@
 // settings' default "UHC//IGNORE". The application object points it at its settings.
 void UseConfiguredCharset(const std::string* charset);
 
+// Whether the configured character set is UTF-8 ("UTF-8" or "UTF8" in any case, with or without
+// iconv's "//" options): its characters are sequences of one to four bytes, not bytes and pairs.
+bool ConfiguredCharsetIsUTF8();
+
 // Converts `n` bytes of `text` from `charset` (null: the configured one) into `out`, which has room
 // for n + 1 units, and ends it with a 0 unit. Stops at the first sequence the converter rejects.
 // Returns the number of units produced.

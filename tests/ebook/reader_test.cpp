@@ -194,6 +194,204 @@ TEST_F(EBookReaderTest, ToUnicodeTakesAtMostCountBytes) {
   }
 }
 
+// With the UTF-8 character set a sequence is one character, two columns when it is wide (its
+// glyph is wider than an ASCII one: Hangul, kana, ideographs); a wide character that would start
+// at column 53 moves to the next line. A byte that is no part of a well-formed sequence is a
+// character of its own, shown as U+FFFD.
+TEST_F(EBookReaderTest, Utf8BreaksLinesByCharacters) {
+  const std::string a52(52, 'a'), a51(51, 'a'), a50(50, 'a'), a46(46, 'a'), a45(45, 'a');
+  const std::u16string u52(52, u'a'), u51(51, u'a'), u50(50, u'a'), u46(46, u'a'), u45(45, u'a');
+  std::string ga26;
+  for (int i = 0; i < 26; ++i) ga26 += "\xEA\xB0\x80";  // U+AC00
+  const std::u16string uga26(26, u'\uAC00');
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::u16string> lines;
+    int taken;    // bytes of the first display line
+    int columns;  // its columns
+  } cases[] = {
+      {"mixed ASCII and Hangul", "ab \xED\x95\x9C\xEA\xB8\x80 cd", {u"ab \uD55C\uAE00 cd"}, 13, 11},
+      {"26 syllables and LF", ga26 + "\nz", {uga26, u"z"}, 79, 53},
+      {"a 27th syllable would start at column 53",
+       ga26 + "\xEA\xB0\x81",
+       {uga26, u"\uAC01"},
+       78,
+       52},
+      {"a syllable at column 53", a52 + "\xEA\xB0\x80", {u52, u"\uAC00"}, 52, 52},
+      {"a syllable at columns 52 and 53", a51 + "\xEA\xB0\x80", {u51 + u"\uAC00", u""}, 54, 53},
+      {"kana and ideographs are wide",
+       a45 + "\xE3\x81\x8B\xE3\x81\xAA\xE6\xBC\xA2\xE5\xAD\x97",
+       {u45 + u"\u304B\u306A\u6F22\u5B57", u""},
+       57,
+       53},
+      {"an ideograph at column 53",
+       a46 + "\xE3\x81\x8B\xE3\x81\xAA\xE6\xBC\xA2\xE5\xAD\x97",
+       {u46 + u"\u304B\u306A\u6F22", u"\u5B57"},
+       55,
+       52},
+      {"narrow letters of two and three bytes",
+       a50 + "\xC3\xA9\xE2\x80\x94\xE2\x82\xAC",
+       {u50 + u"\u00E9\u2014\u20AC", u""},
+       58,
+       53},
+      {"a letter the glyph font draws wide", a52 + "\xC3\x9F", {u52, u"\u00DF"}, 52, 52},
+      {"tab, CR and LF",
+       "\xEA\xB0\x80\t\xEB\x82\x98\r\n\xEB\x8B\xA4",
+       {u"\uAC00\t\uB098", u"\uB2E4"},
+       9,
+       9},
+      {"stray, invalid and overlong bytes",
+       "a\xFF\x80\xC0\xAF"
+       "b",
+       {u"a\uFFFD\uFFFD\uFFFD\uFFFDb"},
+       7,
+       7},
+      {"an encoded surrogate", "\xED\xA0\x80x", {u"\uFFFD\uFFFD\uFFFDx"}, 5, 5},
+      {"a sequence cut short by the next one",
+       "\xEA\xB0\xEA\xB0\x80",
+       {u"\uFFFD\uFFFD\uAC00"},
+       6,
+       5},
+      {"a sequence cut at the end of the file",
+       "\xEA\xB0\x80\xEA\xB0",
+       {u"\uAC00\uFFFD\uFFFD"},
+       6,
+       5},
+      {"beyond the 16-bit units", "\xF0\x9F\x98\x80!", {u"\uFFFD!"}, 6, 3},
+      {"a zero byte inside a sequence",
+       std::string("\xEA\xB0\x80\xEA\0\xEB\x82\x98", 8),
+       {u"\uAC00\uFFFD"},
+       4,
+       3},
+      {"an invalid byte at column 53", a52 + "\xFFz", {u52 + u"\uFFFD", u"z"}, 53, 53},
+  };
+  theApp.config.charset = "UTF-8//IGNORE";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    workdir->Write("root/book.txt", c.text);
+    CEBookReader& engine = Start();
+    ASSERT_TRUE(engine.TextLoad("root/book.txt"));
+    ASSERT_EQ(engine.getSetting(1), static_cast<int>(c.lines.size()));
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(Units(engine.readLine(static_cast<int>(i))), c.lines[i]) << "line " << i;
+    }
+    const std::string text = c.text + '\n';
+    int columns = -1;
+    EXPECT_EQ(engine.CalcOneLine(text.c_str(), &columns), c.taken);
+    EXPECT_EQ(columns, c.columns);
+    reader.reset();
+  }
+
+  // Every other character set cuts the same bytes as before: a byte a column, pairs kept whole.
+  for (const char* charset : {"UHC//IGNORE", "ISO-8859-1//IGNORE", "SJIS//IGNORE"}) {
+    SCOPED_TRACE(charset);
+    theApp.config.charset = charset;
+    workdir->Write("root/book.txt", ga26 + "\xEA\xB0\x80");
+    CEBookReader& engine = Start();
+    ASSERT_TRUE(engine.TextLoad("root/book.txt"));
+    EXPECT_EQ(engine.getSetting(1), 2);
+    const std::string text = ga26 + "\xEA\xB0\x80\n";
+    int columns = -1;
+    EXPECT_EQ(engine.CalcOneLine(text.c_str(), &columns), 52);
+    EXPECT_EQ(columns, 52);
+    EXPECT_EQ(engine.CalcOneLine(text.c_str() + 52, &columns), 30);
+    EXPECT_EQ(columns, 30);
+    reader.reset();
+  }
+}
+
+TEST_F(EBookReaderTest, Utf8ToUnicodeTakesWholeCharacters) {
+  const struct {
+    const char* text;
+    int count;
+    std::u16string expected;
+  } cases[] = {
+      {"\xEA\xB0\x80\xEB\x82\x98", 6, u"\uAC00\uB098"},
+      {"\xEA\xB0\x80\xEB\x82\x98", 5, u"\uAC00"},  // the count cuts the second: the text ends
+      {"\xEA\xB0\x80\xEB\x82\x98", 2, u""},
+      {"a\xFF"
+       "b",
+       3, u"a\uFFFDb"},
+      {"a\xEA\xB0", 10, u"a\uFFFD\uFFFD"},  // the zero byte cuts it: not a character
+      {"\r\xEA\xB0\x80\n!", 6, u"\uAC00!"},
+  };
+  theApp.config.charset = "UTF-8//IGNORE";
+  CEBookReader& engine = Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << &c - cases << " count " << c.count);
+    std::vector<uint16_t> out(static_cast<size_t>(c.count) + 1, 0xEEEE);
+    engine.toUnicode(out.data(), c.text, c.count);
+    EXPECT_EQ(Units(out.data()), c.expected);
+  }
+}
+
+// A position is a display line and the number of lines of the table it was taken from. One taken
+// from a table cut the other way (by bytes and pairs, as every UTF-8 book was before, or by
+// characters) goes to the display line that holds the same place in the text.
+TEST_F(EBookReaderTest, Utf8PositionsKeepTheirPlaceInTheText) {
+  // Twenty lines of twenty syllables, U+AC00 + line number: by bytes, each is two display lines
+  // (52 bytes, then 8 and the LF), 40 in all; by characters one, 20 in all.
+  std::string book;
+  for (int line = 0; line < 20; ++line) {
+    if (line > 0) book += '\n';
+    for (int i = 0; i < 20; ++i)
+      book += "\xEA\xB0" + std::string(1, static_cast<char>(0x80 + line));
+  }
+  const auto row = [](int line) {
+    return std::u16string(20, static_cast<char16_t>(0xAC00 + line));
+  };
+  workdir->Write("root/book.txt", book);
+  const struct {
+    const char* charset;
+    int line;
+    int total;
+    int expected;
+  } cases[] = {
+      {"UTF-8//IGNORE", 14, 40, 7},                                // the start of book line 7
+      {"UTF-8//IGNORE", 15, 40, 7},                                // its last 8 bytes
+      {"UTF-8//IGNORE", 39, 40, 19}, {"UTF-8//IGNORE", 9, 20, 9},  // taken from this table
+      {"UTF-8//IGNORE", 30, 50, 30},                               // from neither: as it was
+      {"UTF-8//IGNORE", 40, 40, 40},  // past the end of the other table: as it was
+      {"UHC//IGNORE", 7, 20, 14},    {"UHC//IGNORE", 15, 40, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.charset << " line " << c.line << " of " << c.total);
+    theApp.config.charset = c.charset;
+    workdir->Write("root/ebook.ini",
+                   "[last]\nlast=" + std::to_string(c.line) + "\ntotal=" + std::to_string(c.total) +
+                       "\nname=root/book.txt\n" + "[mark4]\nlast=" + std::to_string(c.line) +
+                       "\ntotal=" + std::to_string(c.total) + "\nname=root/book.txt\n");
+    CEBookReader& engine = Start();
+    ASSERT_TRUE(engine.TextLoad("root/book.txt"));
+    EXPECT_EQ(engine.getSetting(0), c.expected) << "resumed";
+    engine.Scroll(1);
+    ASSERT_TRUE(engine.RecallBookmark(4));
+    EXPECT_EQ(engine.getSetting(0), c.expected) << "recalled";
+    reader.reset();
+  }
+
+  // The character set changed while the book is in memory: opening it again cuts it anew, at the
+  // same place in the text; and the next save holds the new table's line and total.
+  theApp.config.charset = "UHC//IGNORE";
+  workdir->Write("root/ebook.ini", "[last]\nlast=15\ntotal=40\nname=root/book.txt\n");
+  CEBookReader& engine = Start();
+  ASSERT_TRUE(engine.TextLoad("root/book.txt"));
+  ASSERT_EQ(engine.getSetting(1), 40);
+  theApp.config.charset = "UTF-8//IGNORE";
+  ASSERT_TRUE(engine.TextLoad("root/book.txt"));
+  EXPECT_EQ(engine.getSetting(1), 20);
+  EXPECT_EQ(engine.getSetting(0), 7);
+  EXPECT_EQ(Units(engine.readLine(0)), row(7));
+  EXPECT_EQ(Units(engine.readLine(12)), row(19));
+  engine.SaveBookmark();
+  EXPECT_NE(workdir->Read("root/ebook.ini").find("[last]\nlast=7\ntotal=20\n"), std::string::npos);
+  theApp.config.charset = "UHC//IGNORE";
+  ASSERT_TRUE(engine.TextLoad("root/book.txt"));
+  EXPECT_EQ(engine.getSetting(1), 40);
+  EXPECT_EQ(engine.getSetting(0), 14);
+}
+
 TEST_F(EBookReaderTest, ScrollMovesAndClamps) {
   const struct {
     int total;

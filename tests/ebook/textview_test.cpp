@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "ebooktest.h"
 #include "glyphbank/glyphbank.h"
 #include "text/FontDisplay.h"
+#include "text/codeconv.h"
 
 namespace fs = std::filesystem;
 
@@ -142,6 +144,71 @@ TEST_F(EBookTextTest, ACjkBookInAnotherCharacterSet) {
   const SurfacePtr expected = Page({u"\u4E2D\u6587\u96FB\u5B50\u66F8", u""}, 0, 15, 0, 1);
   EXPECT_EQ(Differences(expected.get(), 0, 0, 320, 240), 0);
   EXPECT_GT(Count(0, 0, 60, 12, color_index[0]), 50);
+}
+
+// A Korean diary in UTF-8, page by page: every line of the file shows whole. Each line is one row
+// but two: the line of exactly 53 columns, after which its LF is a row of its own, and the line
+// whose last syllable would start at column 53 and so begins the next row.
+TEST_F(EBookTextTest, AKoreanUtf8BookPageByPage) {
+  theApp.config.charset = "UTF-8//IGNORE";
+  std::ifstream file(kFixtures + "/korean-utf8.txt", std::ios::binary);
+  const std::string book(std::istreambuf_iterator<char>(file), {});
+  // The file's lines as iconv reads them, each with the rows it should take.
+  std::vector<std::vector<std::u16string>> lines;
+  for (size_t start = 0; start <= book.size();) {
+    const size_t end = std::min(book.find('\n', start), book.size());
+    const int bytes = static_cast<int>(end - start);
+    std::vector<uint16_t> units(static_cast<size_t>(bytes) + 1);
+    const int count = toUnicode("UTF-8", book.data() + start, units.data(), bytes);
+    lines.push_back({std::u16string(units.begin(), units.begin() + count)});
+    start = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 42u) << "41 lines and the empty one after the last LF";
+  ASSERT_EQ(lines[19][0].substr(0, 3), u"1) ");
+  lines[19].push_back(u"");
+  const std::u16string given = lines[20][0];
+  ASSERT_EQ(given.substr(given.size() - 2), u"\uB2E4.");
+  lines[20] = {given.substr(0, given.size() - 2), given.substr(given.size() - 2)};
+  std::vector<std::u16string> rows;
+  for (const auto& line : lines) rows.insert(rows.end(), line.begin(), line.end());
+  ASSERT_EQ(rows.size(), 44u);
+
+  Open("root/sd/diary.txt", book);
+  EXPECT_EQ(Engine().getSetting(1), 44);
+  // Pages forward until the last one, which ends with the book.
+  const int tops[] = {0, 15, 29};
+  std::vector<std::u16string> shown;
+  int pages = 0;
+  for (int top = -1; Engine().getSetting(0) != top && pages < 100; ++pages) {
+    top = Engine().getSetting(0);
+    SCOPED_TRACE(testing::Message() << "page " << pages + 1);
+    if (pages < 3) {
+      EXPECT_EQ(top, tops[pages]);
+      const SurfacePtr expected = PageOf(rows, tops[pages], 15);
+      int whole = 0;
+      for (int row = 0; row < 15; ++row) {
+        whole += Differences(expected.get(), 0, 16 * row, 320, 16) == 0;
+      }
+      EXPECT_EQ(whole, 15) << whole << " of 15 rows as the file has them";
+    }
+    shown.resize(static_cast<size_t>(top) + 15);
+    for (int row = 0; row < 15; ++row) {
+      shown[static_cast<size_t>(top + row)] =
+          reinterpret_cast<const char16_t*>(Engine().readLine(row));
+    }
+    Keys("N");
+  }
+  EXPECT_EQ(pages, 3);
+  // A line shows whole when its rows come one after the other on the pages.
+  int whole = 0;
+  for (const auto& line : lines) {
+    whole += std::search(shown.begin(), shown.end(), line.begin(), line.end()) != shown.end();
+  }
+  EXPECT_EQ(whole, 42) << whole << " of the file's 41 lines and the empty last one shown whole, in "
+                       << shown.size() << " rows on " << pages << " pages";
+  RecordProperty("shown", std::to_string(whole) + " of 42 lines whole, " +
+                              std::to_string(shown.size()) + " rows on " + std::to_string(pages) +
+                              " pages");
 }
 
 // The screen with the status line: `rows` rows from `top` above it; the band in (230, 230, 230)

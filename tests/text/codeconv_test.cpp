@@ -102,3 +102,19 @@ TEST_F(CodeConvTest, TwoByteCodes) {
     EXPECT_EQ(ExtKS2Uni(c.code), c.expected);
   }
 }
+
+TEST_F(CodeConvTest, TellsAConfiguredUtf8) {
+  const struct {
+    const char* configured;
+    bool utf8;
+  } cases[] = {
+      {"UTF-8//IGNORE", true}, {"UTF-8", true},   {"utf8", true},    {"Utf-8//TRANSLIT", true},
+      {"UHC//IGNORE", false},  {"UTF-16", false}, {"UTF-8X", false}, {"", false},
+      {"//UTF-8", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.configured);
+    theApp.config.charset = c.configured;
+    EXPECT_EQ(ConfiguredCharsetIsUTF8(), c.utf8);
+  }
+}
