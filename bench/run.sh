@@ -95,6 +95,8 @@ gbench app env -C "$work/ws" "$build/bin/app_bench" "$work/ws"
 row "Start-up to the main menu" "$(get app BM_StartUp ms)" ms \
   "SDL_Init+SetVideoMode+Flip" "$(get app BM_StartUpFloor ms)" "<= 1.5 x"
 row "Start-up to the main menu" "$(get app BM_StartUp ms)" ms "" "" "<= 150 ms"
+row "Start-up, bus never answers" "$(get app BM_StartUpSilentBus ms)" ms \
+  "SDL_Init+SetVideoMode+Flip" "$(get app BM_StartUpFloor ms)" "<= 1000 ms"
 while read -r name _; do
   label=${name#BM_Switch/}
   row "Switch ${label/>/ > }" "$(get app "$name" ms)" ms "" "" "<= 2 ms"

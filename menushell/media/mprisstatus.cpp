@@ -151,6 +151,28 @@ bool ReadMetadata(sd_bus_message* reply, STrack* track) {
 
 int Clamped(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, -1, INT_MAX)); }
 
+// Opens the bus at `address` and waits, until `deadline`, for it to be ready for calls: the
+// connection made, the client authenticated and its greeting answered. Null when it is not.
+sd_bus* OpenBus(const std::string& address, uint64_t deadline) {
+  sd_bus* bus = nullptr;
+  if (sd_bus_new(&bus) < 0) return nullptr;
+  // sd_bus_start only begins the handshake; its end is awaited below, within the budget.
+  if (sd_bus_set_address(bus, address.c_str()) >= 0 && sd_bus_set_bus_client(bus, 1) >= 0 &&
+      sd_bus_start(bus) >= 0) {
+    for (;;) {
+      const int ready = sd_bus_is_ready(bus);
+      if (ready > 0) return bus;
+      const int processed = ready < 0 ? ready : sd_bus_process(bus, nullptr);
+      if (processed < 0) break;
+      if (processed > 0) continue;
+      const uint64_t wait = Remaining(deadline);
+      if (wait == 0 || sd_bus_wait(bus, wait) < 0) break;
+    }
+  }
+  sd_bus_close_unref(bus);
+  return nullptr;
+}
+
 }  // namespace
 
 void CMprisStatus::SBusCloser::operator()(sd_bus* bus) const { sd_bus_close_unref(bus); }
@@ -158,29 +180,16 @@ void CMprisStatus::SBusCloser::operator()(sd_bus* bus) const { sd_bus_close_unre
 CMprisStatus::CMprisStatus() = default;
 CMprisStatus::~CMprisStatus() = default;
 
+bool CMprisStatus::Answers(const std::string& address, uint64_t budgetUs) {
+  sd_bus* bus = OpenBus(address, Now() + budgetUs);
+  sd_bus_close_unref(bus);
+  return bus != nullptr;
+}
+
 bool CMprisStatus::Connect(const std::string& address, uint64_t deadline) {
-  bus_.reset();
   address_ = address;
-  sd_bus* raw = nullptr;
-  if (sd_bus_new(&raw) < 0) return false;
-  bus_.reset(raw);
-  // sd_bus_start only begins the handshake; its end is awaited below, within the budget.
-  if (sd_bus_set_address(raw, address.c_str()) < 0 || sd_bus_set_bus_client(raw, 1) < 0 ||
-      sd_bus_start(raw) < 0) {
-    bus_.reset();
-    return false;
-  }
-  for (;;) {
-    const int ready = sd_bus_is_ready(raw);
-    if (ready > 0) return true;
-    const int processed = ready < 0 ? ready : sd_bus_process(raw, nullptr);
-    if (processed < 0) break;
-    if (processed > 0) continue;
-    const uint64_t wait = Remaining(deadline);
-    if (wait == 0 || sd_bus_wait(raw, wait) < 0) break;
-  }
-  bus_.reset();
-  return false;
+  bus_.reset(OpenBus(address, deadline));
+  return bus_ != nullptr;
 }
 
 std::string CMprisStatus::PlayerName(uint64_t deadline) {

@@ -31,6 +31,9 @@ class CMprisStatus : public CPlayerStatus {
 
   bool Query(SPlayerStatus* status) override;
 
+  // True when the bus at `address` takes a client, its greeting answered, within `budgetUs`.
+  static bool Answers(const std::string& address, uint64_t budgetUs);
+
  private:
   struct SBusCloser {
     void operator()(sd_bus* bus) const;

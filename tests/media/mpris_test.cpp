@@ -3,8 +3,6 @@
 // it (answering, without a track, without a length, never answering, several at once), without
 // any bus, with a bus that is not there or never answers, and the music screen following a player.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,32 +34,6 @@ Clock::duration TimedQuery(CMprisStatus& mpris, SPlayerStatus* status, bool* ans
   *answered = mpris.Query(status);
   return Clock::now() - start;
 }
-
-// A unix socket that takes connections into its backlog and never answers on them.
-class CSilentSocket {
- public:
-  CSilentSocket() {
-    path_ = testing::TempDir() + "/tovi-silent-" + std::to_string(getpid());
-    unlink(path_.c_str());
-    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path_.c_str(), sizeof(address.sun_path) - 1);
-    ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-          listen(fd_, 8) == 0;
-  }
-  ~CSilentSocket() {
-    if (fd_ >= 0) close(fd_);
-    unlink(path_.c_str());
-  }
-  bool ok() const { return ok_; }
-  std::string address() const { return "unix:path=" + path_; }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool ok_ = false;
-};
 
 }  // namespace
 

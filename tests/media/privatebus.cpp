@@ -3,11 +3,16 @@
 #include "privatebus.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -93,4 +98,20 @@ bool CPrivateBus::StartPlayer(const std::string& name, const std::vector<std::st
   close(output);
   if (line != "ready") error_ = "the test player " + name + " did not start";
   return line == "ready";
+}
+
+CSilentSocket::CSilentSocket(const std::string& path) : path_(path) {
+  if (path_.empty()) path_ = testing::TempDir() + "/tovi-silent-" + std::to_string(getpid());
+  unlink(path_.c_str());
+  fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path_.c_str(), sizeof(address.sun_path) - 1);
+  ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        listen(fd_, 8) == 0;
+}
+
+CSilentSocket::~CSilentSocket() {
+  if (fd_ >= 0) close(fd_);
+  unlink(path_.c_str());
 }

@@ -1,5 +1,6 @@
 // TOVI Theme Studio
-// CPrivateBus: a session bus of the test's own, with test media players on it.
+// CPrivateBus: a session bus of the test's own, with test media players on it; CSilentSocket: a
+// bus that never answers.
 #pragma once
 
 #include <sys/types.h>
@@ -38,4 +39,22 @@ class CPrivateBus {
   std::vector<pid_t> children_;
   std::string address_;
   std::string error_;
+};
+
+// A unix socket at `path` (by default one of the test's own) that takes connections into its
+// backlog and never answers on them: a bus that is there and never speaks.
+class CSilentSocket {
+ public:
+  explicit CSilentSocket(const std::string& path = "");
+  ~CSilentSocket();
+  CSilentSocket(const CSilentSocket&) = delete;
+  CSilentSocket& operator=(const CSilentSocket&) = delete;
+
+  bool ok() const { return ok_; }
+  std::string address() const { return "unix:path=" + path_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool ok_ = false;
 };
