@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -192,11 +191,9 @@ bool CMprisStatus::Connect(const std::string& address, uint64_t deadline) {
   return bus_ != nullptr;
 }
 
-std::string CMprisStatus::PlayerName(uint64_t deadline) {
-  const char* chosen = std::getenv(kPlayerVariable);
-  if (chosen != nullptr && chosen[0] != '\0') {
-    const std::string name = chosen;
-    return name.rfind(kPlayerPrefix, 0) == 0 ? name : kPlayerPrefix + name;
+std::string CMprisStatus::PlayerName(const std::string& chosen, uint64_t deadline) {
+  if (!chosen.empty()) {
+    return chosen.rfind(kPlayerPrefix, 0) == 0 ? chosen : kPlayerPrefix + chosen;
   }
   sd_bus_message* raw = nullptr;
   if (sd_bus_message_new_method_call(bus_.get(), &raw, "org.freedesktop.DBus",
@@ -216,7 +213,7 @@ std::string CMprisStatus::PlayerName(uint64_t deadline) {
   return first;
 }
 
-bool CMprisStatus::Ask(const std::string& player, uint64_t deadline, SPlayerStatus* status) {
+bool CMprisStatus::AskPlayer(const std::string& player, uint64_t deadline, SPlayerStatus* status) {
   STrack track;
   const MessagePtr metadata = GetProperty(bus_.get(), player, "Metadata", deadline);
   if (metadata == nullptr || !ReadMetadata(metadata.get(), &track)) return false;
@@ -240,17 +237,18 @@ bool CMprisStatus::Ask(const std::string& player, uint64_t deadline, SPlayerStat
   return true;
 }
 
-bool CMprisStatus::Query(SPlayerStatus* status) {
+bool CMprisStatus::Ask(const SStatusTarget& target, SPlayerStatus* status) {
   const uint64_t deadline = Now() + kBudgetUs;
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (address == nullptr || address[0] == '\0') {
+  if (target.address.empty()) {
     bus_.reset();
     return false;
   }
-  if ((bus_ == nullptr || address_ != address) && !Connect(address, deadline)) return false;
-  const std::string player = PlayerName(deadline);
+  if ((bus_ == nullptr || address_ != target.address) && !Connect(target.address, deadline)) {
+    return false;
+  }
+  const std::string player = PlayerName(target.player, deadline);
   SPlayerStatus answer;
-  const bool answered = !player.empty() && Ask(player, deadline, &answer);
+  const bool answered = !player.empty() && AskPlayer(player, deadline, &answer);
   // Replies that came too late and anything else the bus sent are dropped here, without waiting;
   // a bus that broke is made again next time.
   int processed;

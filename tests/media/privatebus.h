@@ -25,8 +25,12 @@ class CPrivateBus {
   const std::string& error() const { return error_; }
 
   // Starts mpris_test_player as org.mpris.MediaPlayer2.`name` with the options `options` and waits
-  // until it has taken its name. False (why: error()) when it did not.
-  bool StartPlayer(const std::string& name, const std::vector<std::string>& options = {});
+  // until it has taken its name. False (why: error()) when it did not. Its process id goes to
+  // `pid` when given, for a test that stops or ends it.
+  bool StartPlayer(const std::string& name, const std::vector<std::string>& options = {},
+                   pid_t* pid = nullptr);
+  // Ends the player `pid` started here at once, as a player that quits or is killed.
+  void EndPlayer(pid_t pid);
 
  private:
   // Starts `argv` with its standard output into a pipe whose reading end is `output`; with
