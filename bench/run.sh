@@ -39,7 +39,7 @@ gbench() {
   [ -f "$work/$name.csv" ] || : > "$work/$name.csv"
   awk -F, '
     /_median"/ {
-      name = $1; gsub(/"|\/real_time|_median/, "", name)
+      name = $1; gsub(/"|\/real_time|\/manual_time|_median/, "", name)
       scale = $5 == "ms" ? 1e6 : $5 == "us" ? 1e3 : $5 == "s" ? 1e9 : 1
       print name, $3 * scale
     }' "$work/$name.csv" > "$work/$name"
@@ -62,6 +62,14 @@ hyper() {
     return
   fi
   awk -F, 'NR > 1 { print $4 * 1e9 }' "$work/$name.csv" > "$work/$name"
+}
+
+# counter NAME ROW COUNTER: the value of the user counter COUNTER in the row ROW of the CSV that
+# gbench NAME wrote (ROW as it stands there, statistic included); empty when missing.
+counter() {
+  awk -F, -v row="\"$2\"" -v name="\"$3\"" '
+    NR > 1 && column == 0 { for (i = 1; i <= NF; ++i) if ($i == name) column = i }
+    $1 == row && column > 0 { print $column }' "$work/$1.csv" 2> /dev/null
 }
 
 # get NAME BENCHMARK UNIT: a median kept by gbench, in UNIT (ns, us, ms); empty when missing.
@@ -95,6 +103,8 @@ gbench app env -C "$work/ws" "$build/bin/app_bench" "$work/ws"
 row "Start-up to the main menu" "$(get app BM_StartUp ms)" ms \
   "SDL_Init+SetVideoMode+Flip" "$(get app BM_StartUpFloor ms)" "<= 1.5 x"
 row "Start-up to the main menu" "$(get app BM_StartUp ms)" ms "" "" "<= 150 ms"
+row "Start-up, bus never answers" "$(get app BM_StartUpSilentBus ms)" ms \
+  "SDL_Init+SetVideoMode+Flip" "$(get app BM_StartUpFloor ms)" "<= 1000 ms"
 while read -r name _; do
   label=${name#BM_Switch/}
   row "Switch ${label/>/ > }" "$(get app "$name" ms)" ms "" "" "<= 2 ms"
@@ -156,6 +166,30 @@ else
   echo "bench/run.sh: the player status needs dbus-daemon and the test player" \
     "(a build with the tests)" >&2
   failed+=(status)
+fi
+
+# --- Keys on the player screens beside a player that freezes, quits or is not there ---
+# The benchmark starts its own private bus and test players; it is built with the tests.
+if command -v dbus-daemon > /dev/null && [ -x "$build/bin/playerkey_bench" ]; then
+  gbench playerkey "$build/bin/playerkey_bench" "$work/ws"
+  for screen in music movie; do
+    for player in frozen quits none; do
+      key=BM_Key/$screen/$player/iterations:40
+      case $player in
+        frozen) label="${screen^} key, frozen player" ;;
+        quits) label="${screen^} key, player quitting" ;;
+        none) label="${screen^} key, no player" ;;
+      esac
+      row "$label" "$(get playerkey "$key" ms)" ms \
+        "no session bus" "$(get playerkey "BM_Key/$screen/nobus/iterations:40" ms)" "<= 20 ms"
+      row "(its slowest key)" "$(counter playerkey "$key/manual_time_max" worst_ms)" ms "" "" \
+        "<= 60 ms"
+    done
+  done
+else
+  echo "bench/run.sh: the player screen keys need dbus-daemon and playerkey_bench" \
+    "(a build with the tests)" >&2
+  failed+=(playerkey)
 fi
 
 # --- Photos: one 4000 x 3000 JPEG of the demo storage, against djpeg on the same file ---

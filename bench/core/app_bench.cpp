@@ -3,6 +3,8 @@
 //   StartUp vs StartUpFloor: menushell spawned until the first frame of its main menu is
 //       presented (firstframe, preloaded, ends it there), against startfloor, a program doing
 //       only SDL_Init, SDL_SetVideoMode and one SDL_Flip; both whole process runs.
+//   StartUpSilentBus: the same start with a session bus that takes the connection and never
+//       answers.
 //   Switch/FROM>TO: one screen switch with the effect off, on the default theme. The headless
 //       studio's clock skips the waits the screens ask for; the counter wait_ms is their sum.
 //   ReloadKey: F11 on the main menu with the sample skin Ember, the key press whole; ReloadSkin
@@ -15,7 +17,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,14 +71,17 @@ void Fail(benchmark::State& state, const char* why) {
 
 // ---- Start-up ------------------------------------------------------------------------------
 
-// Runs `path` in the working directory, with `preload` as LD_PRELOAD (none when empty); false
-// when it did not end well within the limit.
-bool RunProgram(const std::string& path, const std::string& preload) {
+// Runs `path` in the working directory, with `preload` as LD_PRELOAD (none when empty) and
+// DBUS_SESSION_BUS_ADDRESS `bus` when given; false when it did not end well within the limit.
+bool RunProgram(const std::string& path, const std::string& preload, const std::string& bus = "") {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0) variables.push_back(*variable);
+    if (std::strncmp(*variable, "LD_PRELOAD=", 11) == 0) continue;
+    if (!bus.empty() && std::strncmp(*variable, "DBUS_SESSION_BUS_ADDRESS=", 25) == 0) continue;
+    variables.push_back(*variable);
   }
   if (!preload.empty()) variables.push_back("LD_PRELOAD=" + preload);
+  if (!bus.empty()) variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus);
   std::vector<char*> envp;
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
@@ -115,6 +122,35 @@ void BM_StartUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same start beside a session bus that takes the connection and never answers: a socket of
+// the benchmark's own that only listens.
+void BM_StartUpSilentBus(benchmark::State& state) {
+  if (!fs::is_regular_file(firstFrame)) {
+    Fail(state, "no libfirstframe.so in the build's lib folder");
+    return;
+  }
+  const std::string path = (fs::temp_directory_path() / "app_bench-silent-bus").string();
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.c_str());
+  unlink(path.c_str());
+  const int silent = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (silent < 0 || bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      listen(silent, 64) != 0) {
+    Fail(state, "no socket for the silent bus");
+  } else {
+    for (auto _ : state) {
+      if (!RunProgram(program, firstFrame, "unix:path=" + path)) {
+        Fail(state, "menushell did not start beside a bus that never answers");
+        break;
+      }
+    }
+  }
+  if (silent >= 0) close(silent);
+  unlink(path.c_str());
+}
+BENCHMARK(BM_StartUpSilentBus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartUpFloor(benchmark::State& state) {
   for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/busguard.h"
 #include "core/menuapp.h"
 #include "core/screenareas.h"
 #include "skin/picturefile.h"
@@ -42,9 +43,12 @@ CMainMenuApp::~CMainMenuApp() {
 
 SDL_Surface* CMainMenuApp::SDL_Initialize() {
   if (hooks.beforeSdlStarts) hooks.beforeSdlStarts();
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
-    std::printf("Unable to init SDL : %s\n", SDL_GetError());
-    std::exit(1);
+  {
+    const CBusGuard guard;
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+      std::printf("Unable to init SDL : %s\n", SDL_GetError());
+      std::exit(1);
+    }
   }
   // The console's diagnostics are not meant for the desktop user.
   SendToNullDevice(stdout);

@@ -12,6 +12,7 @@
 #include "core/viewlist.h"
 #include "draw/surface.h"
 #include "ebook/ebookreader.h"
+#include "media/backgroundstatus.h"
 #include "media/movieplayer.h"
 #include "media/mprisstatus.h"
 #include "media/musicplayer.h"
@@ -142,10 +143,11 @@ class CMainMenuApp {
   ViewMode previousViewMode = VIEW_NONE;
   ViewMode currentViewMode = VIEW_MAIN;
 
-  // The media player on the desktop that the two player models follow.
+  // The media player on the desktop that the two player models follow, asked in the background.
   CMprisStatus desktopPlayer;
-  CMoviePlayer moviePlayer{&desktopPlayer};
-  CMusicPlayer musicPlayer{&desktopPlayer};
+  CBackgroundStatus desktopStatus{&desktopPlayer};
+  CMoviePlayer moviePlayer{&desktopStatus};
+  CMusicPlayer musicPlayer{&desktopStatus};
   CEBookReader ebookReader;
   CPhotoViewer photoViewer;
 

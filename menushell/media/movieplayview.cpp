@@ -53,6 +53,17 @@ void CMoviePlayView::drawPlayStatus(SDL_Surface* screen) {
   CMoviePlayer& player = theApp.moviePlayer;
   player.updateStatus();
   if (!overlayShown) return;
+  // The length lies among the overlay's other parts (the icons reach under it): when a track
+  // ended, another began or the player went, the overlay is drawn again whole, as a key does.
+  if (player.getMovieInfo(INFO_LENGTH) != lengthShown_) {
+    OnDraw(screen);
+    return;
+  }
+  DrawPosition(screen);
+}
+
+void CMoviePlayView::DrawPosition(SDL_Surface* screen) {
+  const CMoviePlayer& player = theApp.moviePlayer;
   const SDL_Rect area = kPositionArea;
   CopyArea(overlay.get(), screen, area.x, area.y, area.w, area.h);
   const int position = player.getMovieInfo(INFO_POSITION);
@@ -82,8 +93,11 @@ void CMoviePlayView::OnDraw(SDL_Surface* screen) {
   if (overlayShown) {
     CMoviePlayer& player = theApp.moviePlayer;
     BlitAt(overlay.get(), nullptr, screen, 0, 0);
-    drawPlayStatus(screen);
+    // drawPlayStatus, with the length drawn here from the same status.
+    player.updateStatus();
+    DrawPosition(screen);
     const int length = player.getMovieInfo(INFO_LENGTH);
+    lengthShown_ = length;
     int x = kLengthRight;
     x -= drawLargeNumber(screen, length % 60, x, kLengthTop, 2);
     x -= largeDigits.DrawMark(screen, 100, 4, x, kLengthTop);

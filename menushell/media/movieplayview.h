@@ -24,7 +24,8 @@ class CMoviePlayView : public CPlayerView {
 
   // The icons have no action here.
   void actionMenu(SDL_Surface* screen);
-  // Refreshes the model's status; with the overlay shown, redraws the position and the bar.
+  // Refreshes the model's status; with the overlay shown, redraws the position and the bar, or
+  // the whole overlay when the length changed.
   void drawPlayStatus(SDL_Surface* screen) override;
 
   SurfacePtr overlay;
@@ -36,4 +37,10 @@ class CMoviePlayView : public CPlayerView {
 
  protected:
   CMediaPlayer& Model() const override;
+
+ private:
+  // The position and the progress bar, from the status the model holds.
+  void DrawPosition(SDL_Surface* screen);
+
+  int lengthShown_ = -1;  // the length the overlay shows, as OnDraw drew it
 };

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -151,6 +150,28 @@ bool ReadMetadata(sd_bus_message* reply, STrack* track) {
 
 int Clamped(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, -1, INT_MAX)); }
 
+// Opens the bus at `address` and waits, until `deadline`, for it to be ready for calls: the
+// connection made, the client authenticated and its greeting answered. Null when it is not.
+sd_bus* OpenBus(const std::string& address, uint64_t deadline) {
+  sd_bus* bus = nullptr;
+  if (sd_bus_new(&bus) < 0) return nullptr;
+  // sd_bus_start only begins the handshake; its end is awaited below, within the budget.
+  if (sd_bus_set_address(bus, address.c_str()) >= 0 && sd_bus_set_bus_client(bus, 1) >= 0 &&
+      sd_bus_start(bus) >= 0) {
+    for (;;) {
+      const int ready = sd_bus_is_ready(bus);
+      if (ready > 0) return bus;
+      const int processed = ready < 0 ? ready : sd_bus_process(bus, nullptr);
+      if (processed < 0) break;
+      if (processed > 0) continue;
+      const uint64_t wait = Remaining(deadline);
+      if (wait == 0 || sd_bus_wait(bus, wait) < 0) break;
+    }
+  }
+  sd_bus_close_unref(bus);
+  return nullptr;
+}
+
 }  // namespace
 
 void CMprisStatus::SBusCloser::operator()(sd_bus* bus) const { sd_bus_close_unref(bus); }
@@ -158,36 +179,21 @@ void CMprisStatus::SBusCloser::operator()(sd_bus* bus) const { sd_bus_close_unre
 CMprisStatus::CMprisStatus() = default;
 CMprisStatus::~CMprisStatus() = default;
 
-bool CMprisStatus::Connect(const std::string& address, uint64_t deadline) {
-  bus_.reset();
-  address_ = address;
-  sd_bus* raw = nullptr;
-  if (sd_bus_new(&raw) < 0) return false;
-  bus_.reset(raw);
-  // sd_bus_start only begins the handshake; its end is awaited below, within the budget.
-  if (sd_bus_set_address(raw, address.c_str()) < 0 || sd_bus_set_bus_client(raw, 1) < 0 ||
-      sd_bus_start(raw) < 0) {
-    bus_.reset();
-    return false;
-  }
-  for (;;) {
-    const int ready = sd_bus_is_ready(raw);
-    if (ready > 0) return true;
-    const int processed = ready < 0 ? ready : sd_bus_process(raw, nullptr);
-    if (processed < 0) break;
-    if (processed > 0) continue;
-    const uint64_t wait = Remaining(deadline);
-    if (wait == 0 || sd_bus_wait(raw, wait) < 0) break;
-  }
-  bus_.reset();
-  return false;
+bool CMprisStatus::Answers(const std::string& address, uint64_t budgetUs) {
+  sd_bus* bus = OpenBus(address, Now() + budgetUs);
+  sd_bus_close_unref(bus);
+  return bus != nullptr;
 }
 
-std::string CMprisStatus::PlayerName(uint64_t deadline) {
-  const char* chosen = std::getenv(kPlayerVariable);
-  if (chosen != nullptr && chosen[0] != '\0') {
-    const std::string name = chosen;
-    return name.rfind(kPlayerPrefix, 0) == 0 ? name : kPlayerPrefix + name;
+bool CMprisStatus::Connect(const std::string& address, uint64_t deadline) {
+  address_ = address;
+  bus_.reset(OpenBus(address, deadline));
+  return bus_ != nullptr;
+}
+
+std::string CMprisStatus::PlayerName(const std::string& chosen, uint64_t deadline) {
+  if (!chosen.empty()) {
+    return chosen.rfind(kPlayerPrefix, 0) == 0 ? chosen : kPlayerPrefix + chosen;
   }
   sd_bus_message* raw = nullptr;
   if (sd_bus_message_new_method_call(bus_.get(), &raw, "org.freedesktop.DBus",
@@ -207,7 +213,7 @@ std::string CMprisStatus::PlayerName(uint64_t deadline) {
   return first;
 }
 
-bool CMprisStatus::Ask(const std::string& player, uint64_t deadline, SPlayerStatus* status) {
+bool CMprisStatus::AskPlayer(const std::string& player, uint64_t deadline, SPlayerStatus* status) {
   STrack track;
   const MessagePtr metadata = GetProperty(bus_.get(), player, "Metadata", deadline);
   if (metadata == nullptr || !ReadMetadata(metadata.get(), &track)) return false;
@@ -231,17 +237,18 @@ bool CMprisStatus::Ask(const std::string& player, uint64_t deadline, SPlayerStat
   return true;
 }
 
-bool CMprisStatus::Query(SPlayerStatus* status) {
+bool CMprisStatus::Ask(const SStatusTarget& target, SPlayerStatus* status) {
   const uint64_t deadline = Now() + kBudgetUs;
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (address == nullptr || address[0] == '\0') {
+  if (target.address.empty()) {
     bus_.reset();
     return false;
   }
-  if ((bus_ == nullptr || address_ != address) && !Connect(address, deadline)) return false;
-  const std::string player = PlayerName(deadline);
+  if ((bus_ == nullptr || address_ != target.address) && !Connect(target.address, deadline)) {
+    return false;
+  }
+  const std::string player = PlayerName(target.player, deadline);
   SPlayerStatus answer;
-  const bool answered = !player.empty() && Ask(player, deadline, &answer);
+  const bool answered = !player.empty() && AskPlayer(player, deadline, &answer);
   // Replies that came too late and anything else the bus sent are dropped here, without waiting;
   // a bus that broke is made again next time.
   int processed;

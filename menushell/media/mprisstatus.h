@@ -16,20 +16,23 @@ struct sd_bus;
 // its track. The bus is the one DBUS_SESSION_BUS_ADDRESS names; without the variable there is no
 // bus to ask.
 //
-// Everything runs on the caller's thread, and one query, connecting included, waits at most
+// Everything runs on the caller's thread, and one question, connecting included, waits at most
 // kBudgetUs in all: a player or bus that does not answer in time counts as no player. The
-// connection is kept between queries and made again when it breaks or the address changes.
-class CMprisStatus : public CPlayerStatus {
+// connection is kept between questions and made again when it breaks or the address changes. One
+// thread at a time may ask; the event loop asks through CBackgroundStatus.
+class CMprisStatus : public CBusStatus {
  public:
   static constexpr uint64_t kBudgetUs = 50000;
-  static constexpr const char* kPlayerVariable = "TOVI_MPRIS_PLAYER";
 
   CMprisStatus();
   ~CMprisStatus() override;
   CMprisStatus(const CMprisStatus&) = delete;
   CMprisStatus& operator=(const CMprisStatus&) = delete;
 
-  bool Query(SPlayerStatus* status) override;
+  bool Ask(const SStatusTarget& target, SPlayerStatus* status) override;
+
+  // True when the bus at `address` takes a client, its greeting answered, within `budgetUs`.
+  static bool Answers(const std::string& address, uint64_t budgetUs);
 
  private:
   struct SBusCloser {
@@ -39,9 +42,9 @@ class CMprisStatus : public CPlayerStatus {
   // Opens the bus at `address` and waits, until `deadline` (microseconds of the monotonic clock),
   // for it to be ready for calls.
   bool Connect(const std::string& address, uint64_t deadline);
-  // The bus name of the player to ask; "" when there is none.
-  std::string PlayerName(uint64_t deadline);
-  bool Ask(const std::string& player, uint64_t deadline, SPlayerStatus* status);
+  // The bus name of the player to ask: `chosen`, or the first on the bus; "" when there is none.
+  std::string PlayerName(const std::string& chosen, uint64_t deadline);
+  bool AskPlayer(const std::string& player, uint64_t deadline, SPlayerStatus* status);
 
   std::unique_ptr<sd_bus, SBusCloser> bus_;
   std::string address_;

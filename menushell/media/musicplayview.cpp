@@ -106,8 +106,9 @@ void CMusicPlayView::DrawTime(SDL_Surface* screen, int position, int length) {
   x -= largeDigits.DrawMark(screen, 104, 6, x, kTimeTop);
   x -= drawLargeNumber(screen, position % 60, x, kTimeTop, 2);
   x -= largeDigits.DrawMark(screen, 100, 4, x, kTimeTop);
-  x -= drawLargeNumber(screen, position / 60, x, kTimeTop, 2);
-  theApp.PresentClipped(screen, x, kTimeTop, kTimeRight - x, kTimeHeight);
+  drawLargeNumber(screen, position / 60, x, kTimeTop, 2);
+  // The whole area: a time narrower than the last leaves the old one's left end to be cleared.
+  theApp.PresentClipped(screen, 0, kTimeTop, kTimeRight, kTimeHeight);
 }
 
 void CMusicPlayView::DrawBar(SDL_Surface* screen, int progress) {

@@ -1,17 +1,21 @@
 // TOVI Theme Studio
 // The status of a media player on the session bus: against a private bus with test players on
 // it (answering, without a track, without a length, never answering, several at once), without
-// any bus, with a bus that is not there or never answers, and the music screen following a player.
+// any bus, with a bus that is not there or never answers; and the music screen following a player
+// that answers, freezes, quits or never answers, its keys never waiting for a question out.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "gatestatus.h"
+#include "media/backgroundstatus.h"
 #include "media/mprisstatus.h"
 #include "mediaprobe.h"
 #include "privatebus.h"
@@ -36,32 +40,6 @@ Clock::duration TimedQuery(CMprisStatus& mpris, SPlayerStatus* status, bool* ans
   *answered = mpris.Query(status);
   return Clock::now() - start;
 }
-
-// A unix socket that takes connections into its backlog and never answers on them.
-class CSilentSocket {
- public:
-  CSilentSocket() {
-    path_ = testing::TempDir() + "/tovi-silent-" + std::to_string(getpid());
-    unlink(path_.c_str());
-    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path_.c_str(), sizeof(address.sun_path) - 1);
-    ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-          listen(fd_, 8) == 0;
-  }
-  ~CSilentSocket() {
-    if (fd_ >= 0) close(fd_);
-    unlink(path_.c_str());
-  }
-  bool ok() const { return ok_; }
-  std::string address() const { return "unix:path=" + path_; }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool ok_ = false;
-};
 
 }  // namespace
 
@@ -228,12 +206,22 @@ class MusicFollowsTest : public AppTest {
     ASSERT_EQ(theApp.currentViewMode, VIEW_MUSICPLAY);
   }
   static std::string Time() { return ReadStrip(&Pixel, PROBE_MUSIC_LARGE, 66, 0, 210); }
-  static int Bar() {
+  static int Bar() { return CountOnRow(ProbePixel(PROBE_MUSIC, MUSIC_BAR), 167); }
+  static int Volume() { return CountOnRow(ProbePixel(PROBE_MUSIC, MUSIC_VOLUME), 102); }
+  static int CountOnRow(Uint16 pixel, int y) {
     int count = 0;
-    for (int x = 0; x < 320; ++x) count += Pixel(x, 167) == ProbePixel(PROBE_MUSIC, MUSIC_BAR);
+    for (int x = 0; x < 320; ++x) count += Pixel(x, y) == pixel;
     return count;
   }
+  // Lets the question out come back (answered or not, within its budget), then the next tick of
+  // the screen's timer shows it.
+  static void NextTick() {
+    ASSERT_TRUE(theApp.desktopStatus.Settle(kSettle));
+    CFakeClock::Advance(1000);
+    Run();
+  }
 
+  static constexpr std::chrono::seconds kSettle{10};
   std::unique_ptr<CPrivateBus> bus;
 };
 
@@ -243,6 +231,8 @@ TEST_F(MusicFollowsTest, ThePlayerOnTheBus) {
   ASSERT_TRUE(bus->StartPlayer("tovitest", {"--position", "61", "--length", "180"}))
       << bus->error();
   Open();
+  EXPECT_EQ(Time(), "00:32/01:36") << "the first frame waits for no answer";
+  NextTick();
   EXPECT_EQ(Time(), "01:01/03:00");
   EXPECT_EQ(Bar(), 338 * 283 / 1000);
 }
@@ -252,11 +242,81 @@ TEST_F(MusicFollowsTest, APlayerThatNeverAnswers) {
   Open();
   EXPECT_EQ(Time(), "00:32/01:36");
   EXPECT_EQ(Bar(), 94);
-  // A redraw asks twice, and each question costs at most the budget.
+  // A redraw waits for no question: well within the budget of one.
   const Clock::time_point start = Clock::now();
   theApp.currentView->OnDraw(theApp.screen);
   EXPECT_LT(Clock::now() - start, 2 * kBudget + kSlack);
   EXPECT_EQ(Time(), "00:32/01:36");
+  // The question unanswered within its budget counts as no player.
+  NextTick();
+  EXPECT_EQ(Time(), "00:32/01:36");
+}
+
+TEST_F(MusicFollowsTest, APlayerThatFreezesAndGoesOn) {
+  pid_t player = -1;
+  ASSERT_TRUE(bus->StartPlayer("tovitest", {"--position", "61", "--length", "180"}, &player))
+      << bus->error();
+  Open();
+  NextTick();
+  ASSERT_EQ(Time(), "01:01/03:00");
+  ASSERT_EQ(kill(player, SIGSTOP), 0);
+  // The question out may have had its answer before the player stopped; the one after it not.
+  NextTick();
+  NextTick();
+  EXPECT_EQ(Time(), "00:32/01:36");
+  for (const int volume : {57, 63, 69}) {
+    PressKeys("ff");
+    EXPECT_EQ(Volume(), volume);
+    EXPECT_EQ(Time(), "00:32/01:36");
+  }
+  ASSERT_EQ(kill(player, SIGCONT), 0);
+  NextTick();
+  NextTick();
+  EXPECT_EQ(Time(), "01:01/03:00");
+}
+
+TEST_F(MusicFollowsTest, APlayerThatQuits) {
+  pid_t player = -1;
+  ASSERT_TRUE(bus->StartPlayer("tovitest", {"--position", "61", "--length", "180"}, &player))
+      << bus->error();
+  Open();
+  NextTick();
+  ASSERT_EQ(Time(), "01:01/03:00");
+  bus->EndPlayer(player);
+  NextTick();
+  NextTick();
+  EXPECT_EQ(Time(), "00:32/01:36");
+  ASSERT_TRUE(bus->StartPlayer("another", {"--position", "5", "--length", "60"})) << bus->error();
+  NextTick();
+  NextTick();
+  EXPECT_EQ(Time(), "00:05/01:00");
+}
+
+TEST_F(MusicFollowsTest, KeysNeverWaitForTheQuestionOut) {
+  CGateStatus gate;
+  CBackgroundStatus background(&gate);
+  theApp.musicPlayer.setStatusSource(&background);
+  Open();
+  ASSERT_TRUE(gate.WaitForQuestion());
+  for (const int volume : {57, 63, 69}) {
+    PressKeys("ff");
+    EXPECT_EQ(Volume(), volume);
+    EXPECT_EQ(Time(), "00:32/01:36");
+  }
+  EXPECT_EQ(gate.Questions().size(), 1u) << "one question at a time";
+  gate.Open(SPlayerStatus{61000, 180});
+  ASSERT_TRUE(background.Settle(kSettle));
+  CFakeClock::Advance(1000);
+  Run();
+  EXPECT_EQ(Time(), "01:01/03:00");
+  for (const CGateStatus::SQuestion& question : gate.Questions()) {
+    EXPECT_NE(question.thread, std::this_thread::get_id());
+    EXPECT_FALSE(question.gaveUp);
+  }
+  // The question the tick put out goes back before the gate goes.
+  gate.Open(std::nullopt);
+  ASSERT_TRUE(background.Settle(kSettle));
+  theApp.musicPlayer.setStatusSource(&theApp.desktopStatus);
 }
 
 TEST_F(MusicFollowsTest, NoBus) {

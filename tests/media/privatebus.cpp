@@ -6,8 +6,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -36,6 +41,7 @@ CPrivateBus::~CPrivateBus() {
   // Players first, so that none outlives the bus it serves on.
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
     kill(*child, SIGTERM);
+    kill(*child, SIGCONT);  // a player a test froze takes its SIGTERM once it runs again
     waitpid(*child, nullptr, 0);
   }
 }
@@ -84,13 +90,45 @@ std::string CPrivateBus::FirstLine(int fd) {
   return line;
 }
 
-bool CPrivateBus::StartPlayer(const std::string& name, const std::vector<std::string>& options) {
+bool CPrivateBus::StartPlayer(const std::string& name, const std::vector<std::string>& options,
+                              pid_t* pid) {
   std::vector<std::string> argv = {TOVI_MPRIS_TEST_PLAYER, "--address", address_, "--name", name};
   argv.insert(argv.end(), options.begin(), options.end());
   int output = -1;
-  if (Spawn(argv, &output, false) < 0) return false;
+  const pid_t child = Spawn(argv, &output, false);
+  if (child < 0) return false;
   const std::string line = FirstLine(output);
   close(output);
   if (line != "ready") error_ = "the test player " + name + " did not start";
+  if (pid != nullptr) *pid = child;
   return line == "ready";
+}
+
+void CPrivateBus::EndPlayer(pid_t pid) {
+  for (auto child = children_.begin(); child != children_.end(); ++child) {
+    if (*child != pid) continue;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    children_.erase(child);
+    return;
+  }
+}
+
+CSilentSocket::CSilentSocket(const std::string& path) : path_(path) {
+  if (path_.empty()) {
+    path_ = (std::filesystem::temp_directory_path() / ("tovi-silent-" + std::to_string(getpid())))
+                .string();
+  }
+  unlink(path_.c_str());
+  fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path_.c_str(), sizeof(address.sun_path) - 1);
+  ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        listen(fd_, 8) == 0;
+}
+
+CSilentSocket::~CSilentSocket() {
+  if (fd_ >= 0) close(fd_);
+  unlink(path_.c_str());
 }

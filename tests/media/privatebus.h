@@ -1,5 +1,6 @@
 // TOVI Theme Studio
-// CPrivateBus: a session bus of the test's own, with test media players on it.
+// CPrivateBus: a session bus of the test's own, with test media players on it; CSilentSocket: a
+// bus that never answers.
 #pragma once
 
 #include <sys/types.h>
@@ -24,8 +25,12 @@ class CPrivateBus {
   const std::string& error() const { return error_; }
 
   // Starts mpris_test_player as org.mpris.MediaPlayer2.`name` with the options `options` and waits
-  // until it has taken its name. False (why: error()) when it did not.
-  bool StartPlayer(const std::string& name, const std::vector<std::string>& options = {});
+  // until it has taken its name. False (why: error()) when it did not. Its process id goes to
+  // `pid` when given, for a test that stops or ends it.
+  bool StartPlayer(const std::string& name, const std::vector<std::string>& options = {},
+                   pid_t* pid = nullptr);
+  // Ends the player `pid` started here at once, as a player that quits or is killed.
+  void EndPlayer(pid_t pid);
 
  private:
   // Starts `argv` with its standard output into a pipe whose reading end is `output`; with
@@ -38,4 +43,22 @@ class CPrivateBus {
   std::vector<pid_t> children_;
   std::string address_;
   std::string error_;
+};
+
+// A unix socket at `path` (by default one of the test's own) that takes connections into its
+// backlog and never answers on them: a bus that is there and never speaks.
+class CSilentSocket {
+ public:
+  explicit CSilentSocket(const std::string& path = "");
+  ~CSilentSocket();
+  CSilentSocket(const CSilentSocket&) = delete;
+  CSilentSocket& operator=(const CSilentSocket&) = delete;
+
+  bool ok() const { return ok_; }
+  std::string address() const { return "unix:path=" + path_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool ok_ = false;
 };

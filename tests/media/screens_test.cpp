@@ -33,8 +33,28 @@ class MediaScreensTest : public AppTest {
     }
   }
   void TearDown() override {
+    theApp.hooks.present = nullptr;
+    window.reset();
     DropProbeSkin();
     AppTest::TearDown();
+  }
+
+  // From here on `window` holds what the window shows: each rectangle presented is copied from
+  // the screen as it is then, so that what was drawn but never presented stays out of it.
+  static void WatchWindow() {
+    window.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0));
+    ASSERT_NE(window, nullptr);
+    theApp.hooks.present = [](SDL_Surface* surface, int x, int y, int w, int h) {
+      SDL_Rect part = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
+                       static_cast<Uint16>(h)};
+      SDL_Rect* area = w == 0 && h == 0 ? nullptr : &part;
+      SDL_BlitSurface(surface, area, window.get(), area);
+      SDL_UpdateRect(surface, x, y, w, h);
+    };
+  }
+  static Uint16 WindowPixel(int x, int y) {
+    const auto* row = static_cast<const Uint8*>(window->pixels) + y * window->pitch;
+    return reinterpret_cast<const Uint16*>(row)[x];
   }
 
   // Presses keys through the event loop: R Return (Enter), B Escape (Back), M F10 (Menu), U D L X
@@ -100,6 +120,14 @@ class MediaScreensTest : public AppTest {
   static std::string MovieLength() { return ReadStrip(&Pixel, PROBE_MOVIE_LARGE, 22, 200, 320); }
   static int MovieBar() { return CountOnRow(ProbePixel(PROBE_MOVIE, MOVIE_BAR), 57); }
   static int MovieVolume() { return CountOnRow(ProbePixel(PROBE_MOVIE, MOVIE_VOLUME), 42); }
+  // The same, as the window shows them.
+  static std::string WindowTime() { return ReadStrip(&WindowPixel, PROBE_MUSIC_LARGE, 66, 0, 210); }
+  static std::string WindowMoviePosition() {
+    return ReadStrip(&WindowPixel, PROBE_MOVIE_SMALL, 8, 240, 310);
+  }
+  static std::string WindowMovieLength() {
+    return ReadStrip(&WindowPixel, PROBE_MOVIE_LARGE, 22, 200, 320);
+  }
   static std::set<int> LitMovieIcons() {
     std::set<int> lit;
     for (int i = 0; i < 8; ++i) {
@@ -107,7 +135,11 @@ class MediaScreensTest : public AppTest {
     }
     return lit;
   }
+
+  static SurfacePtr window;
 };
+
+SurfacePtr MediaScreensTest::window;
 
 }  // namespace
 
@@ -212,6 +244,36 @@ TEST_F(MediaScreensTest, MusicTimeOfAHundredMinutes) {
   Keys("a");
   EXPECT_EQ(Time(), "00:00/00:00");
   EXPECT_EQ(MusicBar(), 283);
+}
+
+TEST_F(MediaScreensTest, MusicTimeReachesTheWindowWhole) {
+  WatchWindow();
+  CFakeStatus desktop;
+  desktop.answer = {3725000, 6000};
+  theApp.musicPlayer.setStatusSource(&desktop);
+  OpenMusicPlayer();
+  ASSERT_EQ(WindowTime(), "62:05/100:00");
+  const struct {
+    const char* name;
+    bool answers;
+    int positionMs, lengthS;
+    const char* time;
+  } cases[] = {
+      {"the player gone: the fixed status, a digit narrower", false, 0, 0, "00:32/01:36"},
+      {"a hundred minutes again", true, 3725000, 6000, "62:05/100:00"},
+      {"no track", true, -1, -1, "00:00/00:00"},
+      {"a thousand minutes", true, 59999000, 60000, "999:59/1000:00"},
+      {"a short song", true, 5000, 60, "00:05/01:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.answers = c.answers;
+    desktop.answer = {c.positionMs, c.lengthS};
+    CFakeClock::Advance(1000);
+    Run();
+    EXPECT_EQ(Time(), c.time);
+    EXPECT_EQ(WindowTime(), c.time);
+  }
 }
 
 TEST_F(MediaScreensTest, MusicTimerRedrawsTimeAndBar) {
@@ -344,6 +406,53 @@ TEST_F(MediaScreensTest, MovieBarEnds) {
     EXPECT_EQ(CountOnRow(ProbePixel(PROBE_MOVIE, MOVIE_GROOVE), 57), 230 - c.filled);
     EXPECT_EQ(MoviePosition(), c.position);
   }
+}
+
+TEST_F(MediaScreensTest, MovieLengthFollowsTheTrack) {
+  WatchWindow();
+  CFakeStatus desktop;
+  desktop.answer = {600000, 1000};
+  theApp.moviePlayer.setStatusSource(&desktop);
+  OpenMoviePlayer();
+  Keys("w XXXXXXX");  // the last icon, the one nearest the length, lit
+  ASSERT_EQ(MovieLength(), "16:40");
+  const struct {
+    const char* name;
+    bool answers;
+    int positionMs, lengthS;
+    const char* position;
+    const char* length;
+  } cases[] = {
+      {"the track ends", true, -1, -1, "00:00", "00:00"},
+      {"a new track, its length not known yet", true, 2000, 0, "00:02", "00:02"},
+      {"its length known", true, 3000, 1000, "00:03", "16:40"},
+      {"the player quits: the fixed status", false, 0, 0, "00:48", "02:08"},
+      {"a film of a hundred minutes", true, 60000, 6000, "01:00", "100:00"},
+      {"a short one after it", true, 10000, 100, "00:10", "01:40"},
+      {"the same again: nothing changes", true, 11000, 100, "00:11", "01:40"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.answers = c.answers;
+    desktop.answer = {c.positionMs, c.lengthS};
+    CFakeClock::Advance(1000);
+    Run();
+    EXPECT_EQ(MoviePosition(), c.position);
+    EXPECT_EQ(MovieLength(), c.length);
+    EXPECT_EQ(WindowMoviePosition(), c.position);
+    EXPECT_EQ(WindowMovieLength(), c.length);
+    EXPECT_EQ(LitMovieIcons(), std::set<int>{7});
+    EXPECT_EQ(MovieVolume(), 18);
+  }
+  // Hidden, the overlay stays hidden whatever the length does.
+  Keys("w");
+  const std::vector<Uint16> hidden = Screen();
+  desktop.answer = {5000, 4000};
+  CFakeClock::Advance(1000);
+  Run();
+  EXPECT_EQ(Screen(), hidden);
+  Keys("w");
+  EXPECT_EQ(MovieLength(), "66:40");
 }
 
 TEST_F(MediaScreensTest, MovieMenuWraps) {
