@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "draw/surface.h"
@@ -488,43 +489,120 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem, const SPicture
   return picture;
 }
 
-SurfacePtr LoadPictureFile(const std::string& path, std::string* problem) {
-  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-  if (stream == nullptr) {
-    Refuse(problem, "the file cannot be opened");
+namespace {
+
+// A stream over `size` bytes from `start` of a file it owns: a decoder reading it meets the end
+// of those bytes as the end of a file.
+struct SFileWindow {
+  SDL_RWops* file;
+  Sint64 start;
+  Sint64 size;
+  Sint64 at;
+};
+
+SFileWindow* WindowOf(SDL_RWops* stream) {
+  return static_cast<SFileWindow*>(stream->hidden.unknown.data1);
+}
+
+int SDLCALL SeekWindow(SDL_RWops* stream, int offset, int whence) {
+  SFileWindow* window = WindowOf(stream);
+  const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? window->at : window->size;
+  const Sint64 to = base + offset;
+  if (to < 0 || to > INT32_MAX || SDL_RWseek(window->file, window->start + to, RW_SEEK_SET) < 0) {
+    return -1;
+  }
+  window->at = to;
+  return static_cast<int>(to);
+}
+
+int SDLCALL ReadWindow(SDL_RWops* stream, void* out, int size, int count) {
+  SFileWindow* window = WindowOf(stream);
+  if (size <= 0 || count <= 0 || window->at >= window->size) return 0;
+  const Sint64 fit = (window->size - window->at) / size;
+  const int got = SDL_RWread(window->file, out, size, static_cast<int>(fit < count ? fit : count));
+  if (got > 0) window->at += Sint64{got} * size;
+  return got;
+}
+
+int SDLCALL WriteWindow(SDL_RWops*, const void*, int, int) { return -1; }
+
+int SDLCALL CloseWindow(SDL_RWops* stream) {
+  SFileWindow* window = WindowOf(stream);
+  SDL_RWclose(window->file);
+  delete window;
+  SDL_FreeRW(stream);
+  return 0;
+}
+
+// The window of `size` bytes from `start` of `file`, which it takes over; null (with `file`
+// closed) when there is no memory for it.
+SDL_RWops* OpenWindow(SDL_RWops* file, Sint64 start, Sint64 size) {
+  SDL_RWops* stream = SDL_AllocRW();
+  auto* window = new (std::nothrow) SFileWindow{file, start, size, 0};
+  if (stream == nullptr || window == nullptr || SDL_RWseek(file, start, RW_SEEK_SET) < 0) {
+    if (stream != nullptr) SDL_FreeRW(stream);
+    delete window;
+    SDL_RWclose(file);
     return nullptr;
   }
-  // The checks walk the file before the decoder reads it again; from memory both are plain
-  // reads, where the file stream drops its buffer and asks the system at every seek. A file too
-  // large to hold (or one that cannot tell its size) is read as a stream.
-  const Sint64 size = SDL_RWseek(stream, 0, RW_SEEK_END);
-  if (size <= 0 || size > kMaxPictureFileInMemory || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) {
-    SDL_RWclose(stream);
-    return LoadPictureAt(path, 0, problem);
+  stream->seek = SeekWindow;
+  stream->read = ReadWindow;
+  stream->write = WriteWindow;
+  stream->close = CloseWindow;
+  stream->hidden.unknown.data1 = window;
+  return stream;
+}
+
+// Decodes the `size` bytes at `offset` of the open file `file` as a picture file of exactly those
+// bytes, and closes the file. `size` -1 means the rest of the file.
+SurfacePtr DecodeFileBytes(SDL_RWops* file, Sint64 offset, Sint64 size, std::string* problem) {
+  const Sint64 end = SDL_RWseek(file, 0, RW_SEEK_END);
+  if (size < 0) size = end - offset;
+  if (end < 0 || offset < 0 || size < 0 || offset + size > end) {
+    SDL_RWclose(file);
+    Refuse(problem, end < 0 ? "the file cannot be read"
+                            : "the file is shorter than the place of the picture in it");
+    return nullptr;
   }
+  if (size > kMaxPictureFileInMemory) {
+    SDL_RWops* window = OpenWindow(file, offset, size);
+    if (window == nullptr) {
+      Refuse(problem, "the file cannot be read");
+      return nullptr;
+    }
+    SurfacePtr picture = DecodePicture(window, problem);
+    SDL_RWclose(window);
+    return picture;
+  }
+  // The checks walk the picture before the decoder reads it again; from memory both are plain
+  // reads, where the file stream drops its buffer and asks the system at every seek.
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  const size_t got = SDL_RWread(stream, bytes.data(), 1, static_cast<int>(size));
-  SDL_RWclose(stream);
+  const int got = size > 0 && SDL_RWseek(file, offset, RW_SEEK_SET) == offset
+                      ? SDL_RWread(file, bytes.data(), 1, static_cast<int>(size))
+                      : 0;
+  SDL_RWclose(file);
   // A file that shrank meanwhile is taken as it was read, as a stream would have found it.
-  SDL_RWops* memory = got > 0 ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(got)) : nullptr;
-  if (memory == nullptr) return LoadPictureAt(path, 0, problem);
+  SDL_RWops* memory = got > 0 ? SDL_RWFromConstMem(bytes.data(), got) : nullptr;
+  if (memory == nullptr) {
+    Refuse(problem, "the file is empty or cannot be read");
+    return nullptr;
+  }
   SurfacePtr picture = DecodePicture(memory, problem);
   SDL_RWclose(memory);
   return picture;
 }
 
-SurfacePtr LoadPictureAt(const std::string& path, long offset, std::string* problem) {
-  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-  if (stream == nullptr) {
+}  // namespace
+
+SurfacePtr LoadPictureFile(const std::string& path, std::string* problem) {
+  return LoadPictureAt(path, 0, -1, problem);
+}
+
+SurfacePtr LoadPictureAt(const std::string& path, long offset, long size, std::string* problem) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) {
     Refuse(problem, "the file cannot be opened");
     return nullptr;
   }
-  SurfacePtr picture;
-  if (SDL_RWseek(stream, offset, RW_SEEK_SET) == offset) {
-    picture = DecodePicture(stream, problem);
-  } else {
-    Refuse(problem, "the file is shorter than the offset of the picture");
-  }
-  SDL_RWclose(stream);
-  return picture;
+  return DecodeFileBytes(file, offset, size, problem);
 }

@@ -42,8 +42,11 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem = nullptr,
                          const SPictureLimits& limits = SPictureLimits());
 // The picture file at `path`.
 SurfacePtr LoadPictureFile(const std::string& path, std::string* problem = nullptr);
-// The picture stored at byte `offset` of the file at `path` (an item of a skin package).
-SurfacePtr LoadPictureAt(const std::string& path, long offset, std::string* problem = nullptr);
+// The picture stored in the `size` bytes at byte `offset` of the file at `path` (an entry of a
+// skin package), decoded as a file of exactly those bytes is: a decoder that takes a picture cut
+// short never reads on into the next entry. `size` -1 means up to the end of the file.
+SurfacePtr LoadPictureAt(const std::string& path, long offset, long size,
+                         std::string* problem = nullptr);
 
 // True when both pictures have the same size and pixel format, palette included, and the same
 // bytes in every row.
