@@ -8,7 +8,9 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -337,9 +339,96 @@ void ReadPng(png_structp png, png_bytep out, png_size_t count) {
   if (SDL_RWread(stream, out, 1, count) != static_cast<int>(count)) png_error(png, "cut short");
 }
 
-// Errors end the read quietly; the whole decode that follows reports what it finds.
-[[noreturn]] void PngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// libpng's errors end the read and its warnings are dropped, neither on the terminal: the
+// caller says in one line what became of the picture. The error's text is kept where the read
+// gave a place for it.
+constexpr size_t kPngReasonBytes = 160;
+[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
+  if (auto* reason = static_cast<char*>(png_get_error_ptr(png))) {
+    std::snprintf(reason, kPngReasonBytes, "%s", message);
+  }
+  png_longjmp(png, 1);
+}
 void PngWarned(png_structp, png_const_charp) {}
+
+// A read and its information, destroyed together.
+struct SPngRead {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~SPngRead() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// Runs `step`, a piece of the read, and says whether libpng went through it. Nothing that needs a
+// destructor may live in `step` or here when libpng jumps back.
+template <typename Step>
+bool PngStep(png_structp png, const Step& step) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  step();
+  return true;
+}
+
+// Any PNG through libpng, read up to IEND: palette, grey and fewer than 8 bits expanded, a
+// transparent colour made alpha, 16 bits cut to their high byte (as SDL_image cut them). The
+// result has 8-bit RGB, or RGBA when the file has alpha or a transparent colour, in the surface
+// the quick decoder makes of the plain kinds.
+SurfacePtr DecodePng(SDL_RWops* stream, std::string* problem) {
+  char reason[kPngReasonBytes] = "";
+  SPngRead read;
+  read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, reason, PngFailed, PngWarned);
+  if (read.png != nullptr) read.info = png_create_info_struct(read.png);
+  if (read.info == nullptr) {
+    Refuse(problem, "no memory to read the PNG");
+    return nullptr;
+  }
+  png_structp png = read.png;
+  png_infop info = read.info;
+  png_set_read_fn(png, stream, ReadPng);
+  const bool headed = PngStep(png, [png, info] {
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+  });
+  const png_uint_32 width = headed ? png_get_image_width(png, info) : 0;
+  const png_uint_32 height = headed ? png_get_image_height(png, info) : 0;
+  const int channels = headed ? png_get_channels(png, info) : 0;
+  if (!headed || (channels != 3 && channels != 4) || width > INT32_MAX || height > INT32_MAX ||
+      png_get_rowbytes(png, info) != size_t{width} * channels) {
+    Refuse(problem, reason[0] != '\0' ? reason : "libpng cannot read it");
+    return nullptr;
+  }
+  // Bytes R, G, B (and A) in memory order, whatever the machine's byte order.
+  const bool alpha = channels == 4;
+  const bool big = SDL_BYTEORDER == SDL_BIG_ENDIAN;
+  const Uint32 red = big ? (alpha ? 0xFF000000 : 0xFF0000) : 0x0000FF;
+  const Uint32 green = big ? (alpha ? 0x00FF0000 : 0x00FF00) : 0x00FF00;
+  const Uint32 blue = big ? (alpha ? 0x0000FF00 : 0x0000FF) : 0xFF0000;
+  const Uint32 opacity = alpha ? (big ? 0x000000FF : 0xFF000000) : 0;
+  SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(width),
+                                          static_cast<int>(height), channels * 8, red, green, blue,
+                                          opacity));
+  if (picture == nullptr) {
+    Refuse(problem,
+           "no memory for a picture of " + std::to_string(width) + " x " + std::to_string(height));
+    return nullptr;
+  }
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 y = 0; y < height; ++y) {
+    rows[y] = static_cast<png_bytep>(picture->pixels) + size_t{y} * picture->pitch;
+  }
+  png_bytepp rowList = rows.data();
+  const bool whole = PngStep(png, [png, info, rowList] {
+    png_read_image(png, rowList);
+    png_read_end(png, info);
+  });
+  if (!whole) {
+    Refuse(problem, reason[0] != '\0' ? reason : "libpng cannot read it");
+    return nullptr;
+  }
+  return picture;
+}
 
 enum class RowVerdict { Differs, Unsure };
 
@@ -464,14 +553,17 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem, const SPicture
   SPictureInfo info;
   if (!VetPicture(stream, &info, problem, limits)) return nullptr;
   SurfacePtr picture;
+  std::string reason;
   switch (info.type) {
     case PictureType::Gif:
       picture = DecodeGif(stream);
       break;
     case PictureType::Png:
-      // Skins are plain 8-bit RGB and RGBA files; SDL_image takes whatever else there is.
+      // Skins are plain 8-bit RGB and RGBA files; libpng takes whatever else there is. SDL_image
+      // is not asked: it makes a 16-bit surface of grey and alpha byte pairs of a grey picture
+      // with a transparent colour, and libpng talks on the terminal through it.
       picture = DecodePlainPng(stream);
-      if (picture == nullptr) picture.reset(IMG_LoadPNG_RW(stream));
+      if (picture == nullptr) picture = DecodePng(stream, &reason);
       break;
     case PictureType::Jpeg:
       picture.reset(IMG_LoadJPG_RW(stream));
@@ -484,7 +576,8 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem, const SPicture
       break;
   }
   if (picture == nullptr) {
-    Refuse(problem, std::string("the ") + PictureTypeName(info.type) + " does not decode");
+    Refuse(problem, std::string("the ") + PictureTypeName(info.type) + " does not decode" +
+                        (reason.empty() ? "" : ": " + reason));
   }
   return picture;
 }
