@@ -10,6 +10,7 @@
 #include <libdeflate.h>
 #include <png.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -273,6 +274,13 @@ SurfacePtr ThroughLibpng(const std::string& bytes) {
                 static_cast<size_t>(width) * channels);
   }
   png_destroy_read_struct(&png, &info, nullptr);
+  return picture;
+}
+
+SurfacePtr ThroughQuickDecoder(const std::string& bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SurfacePtr picture = DecodePlainPng(stream);
+  SDL_RWclose(stream);
   return picture;
 }
 
@@ -673,5 +681,241 @@ TEST(PngKindsTest, LibpngSaysNothingOnTheTerminal) {
     if (!c.decodes) {
       EXPECT_EQ(problem.rfind("the PNG does not decode: ", 0), 0u) << problem;
     }
+  }
+}
+
+namespace {
+
+// The bits of a deflate stream: numbers least significant bit first, Huffman codes most
+// significant bit first.
+class CBitWriter {
+ public:
+  void Put(uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) {
+      byte_ |= ((value >> i) & 1u) << used_;
+      if (++used_ == 8) {
+        bytes_ += static_cast<char>(byte_);
+        byte_ = 0;
+        used_ = 0;
+      }
+    }
+  }
+  void Code(uint32_t code, int length) {
+    for (int i = length - 1; i >= 0; --i) Put((code >> i) & 1u, 1);
+  }
+  std::string Bytes() const { return used_ == 0 ? bytes_ : bytes_ + static_cast<char>(byte_); }
+
+ private:
+  std::string bytes_;
+  uint32_t byte_ = 0;
+  int used_ = 0;
+};
+
+// A canonical Huffman code made of its code lengths.
+struct SHuffman {
+  explicit SHuffman(std::vector<int> lengthList) : lengths(std::move(lengthList)) {
+    codes.resize(lengths.size());
+    uint32_t code = 0;
+    for (int bits = 1; bits <= 15; ++bits, code <<= 1) {
+      for (size_t symbol = 0; symbol < lengths.size(); ++symbol) {
+        if (lengths[symbol] == bits) codes[symbol] = code++;
+      }
+    }
+  }
+  void Write(CBitWriter* bits, int symbol) const { bits->Code(codes[symbol], lengths[symbol]); }
+
+  std::vector<int> lengths;
+  std::vector<uint32_t> codes;
+};
+
+// Lengths only 1, 2 or 3 bits long: `count` of `length` (0 to 2 each), or a repeat.
+struct SLengthRun {
+  int symbol;  // 0 to 2 a length; 16 the last one again, 17 and 18 zeros
+  int extra;   // the repeat's count less its least
+};
+
+// A dynamic block header (not the last block when `last` is false) declaring `literals` and
+// `distances` codes whose lengths `runs` gives, through a code-length code of the lengths 0, 1
+// and 2 and the three repeats.
+void DynamicHeader(CBitWriter* bits, int literals, int distances,
+                   const std::vector<SLengthRun>& runs, bool last = true) {
+  std::vector<int> lengthCode(19, 0);
+  lengthCode[0] = lengthCode[1] = 2;
+  lengthCode[2] = lengthCode[16] = lengthCode[17] = lengthCode[18] = 3;
+  const SHuffman precode(lengthCode);
+  bits->Put(last ? 1 : 0, 1);
+  bits->Put(2, 2);
+  bits->Put(literals - 257, 5);
+  bits->Put(distances - 1, 5);
+  bits->Put(19 - 4, 4);
+  static const int order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+  for (int symbol : order) bits->Put(lengthCode[symbol], 3);
+  for (const SLengthRun& run : runs) {
+    precode.Write(bits, run.symbol);
+    if (run.symbol >= 16) bits->Put(run.extra, run.symbol == 16 ? 2 : run.symbol == 17 ? 3 : 7);
+  }
+}
+
+void Zeros(std::vector<SLengthRun>* runs, int count) {
+  for (; count >= 11; count -= std::min(count, 138))
+    runs->push_back({18, std::min(count, 138) - 11});
+  for (; count >= 3; count -= std::min(count, 10)) runs->push_back({17, std::min(count, 10) - 3});
+  for (; count > 0; --count) runs->push_back({0, 0});
+}
+
+// The lengths of a code of the literal 0 (1 bit) and end-of-block (1 bit, or 2 with the length
+// symbol 257 beside it), then `literals` - 257 (or 258) zeros and the distance code's `distances`.
+std::vector<SLengthRun> Lengths(int literals, bool lengthSymbol,
+                                const std::vector<SLengthRun>& distances) {
+  std::vector<SLengthRun> runs = {{1, 0}};
+  Zeros(&runs, 255);
+  runs.push_back({lengthSymbol ? 2 : 1, 0});
+  if (lengthSymbol) runs.push_back({2, 0});
+  Zeros(&runs, literals - (lengthSymbol ? 258 : 257));
+  runs.insert(runs.end(), distances.begin(), distances.end());
+  return runs;
+}
+
+const SHuffman& FixedCode() {
+  static const SHuffman code([] {
+    std::vector<int> lengths(288);
+    for (int s = 0; s < 288; ++s) lengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+    return lengths;
+  }());
+  return code;
+}
+
+// An 8-bit RGB PNG of `width` x `height` whose rows are all zero bytes (filter None, black), with
+// `deflate` as its stream, the zlib header and Adler-32 of those rows around it.
+std::string StreamPng(int width, int height, const std::string& deflate) {
+  const std::string rows(static_cast<size_t>(height) * (width * 3 + 1), '\0');
+  const uint32_t adler =
+      adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+  const std::string header = Be32(width) + Be32(height) + std::string("\x08\x02\0\0\0", 5);
+  return Bytes({{"IHDR", header},
+                {"IDAT", std::string("\x78\x01", 2) + deflate + Be32(adler)},
+                {"IEND", ""}});
+}
+
+// A stored block of `count` zero bytes, not the last.
+void StoredZeros(CBitWriter* bits, int count) {
+  bits->Put(0, 3);
+  bits->Put(0, 5);  // to the byte boundary, as the block header stands at the start of one
+  bits->Put(count, 16);
+  bits->Put(~count & 0xFFFF, 16);
+  for (int i = 0; i < count; ++i) bits->Put(0, 8);
+}
+
+}  // namespace
+
+// Deflate streams that zlib, and so libpng, refuses while libdeflate takes them, each beside the
+// same stream made sound: the quick decoder takes only the sound ones, and the picture is
+// refused as libpng refuses it.
+TEST(PlainPngTest, StreamsZlibRefusesAreRefused) {
+  const SHuffman& fixed = FixedCode();
+  // 7 bytes: the filter byte and 2 black pixels, each a literal 0 through a dynamic code.
+  const auto literals = [](const SHuffman& code, CBitWriter* bits, int count) {
+    for (int i = 0; i < count; ++i) code.Write(bits, 0);
+  };
+  const SHuffman zeroAndEnd([] {
+    std::vector<int> lengths(257, 0);
+    lengths[0] = lengths[256] = 1;
+    return lengths;
+  }());
+  const SHuffman withLength([] {
+    std::vector<int> lengths(258, 0);
+    lengths[0] = 1;
+    lengths[256] = lengths[257] = 2;
+    return lengths;
+  }());
+  const auto dynamic = [&](int literalCount, int distanceCount,
+                           std::vector<SLengthRun> distanceLengths) {
+    CBitWriter bits;
+    DynamicHeader(&bits, literalCount, distanceCount,
+                  Lengths(literalCount, false, distanceLengths));
+    literals(zeroAndEnd, &bits, 7);
+    zeroAndEnd.Write(&bits, 256);
+    return StreamPng(2, 1, bits.Bytes());
+  };
+  const auto fixedLength = [&](int symbol) {  // 1 literal and 258 bytes from 1 back: 86 pixels
+    CBitWriter bits;
+    bits.Put(1, 1);
+    bits.Put(1, 2);
+    fixed.Write(&bits, 0);
+    fixed.Write(&bits, symbol);
+    bits.Code(0, 5);
+    fixed.Write(&bits, 256);
+    return StreamPng(86, 1, bits.Bytes());
+  };
+  const auto fixedDistance = [&](int code) {  // 32772 stored, then 3 from 32769 back
+    CBitWriter bits;
+    StoredZeros(&bits, 32772);
+    bits.Put(1, 1);
+    bits.Put(1, 2);
+    fixed.Write(&bits, 257);
+    bits.Code(code, 5);
+    bits.Put(code == 29 ? 32769 - 24577 : 0, code == 29 ? 13 : 14);
+    fixed.Write(&bits, 256);
+    return StreamPng(8, 1311, bits.Bytes());
+  };
+  const auto lengthThrough = [&](bool loneDistance, int pattern) {
+    CBitWriter bits;
+    DynamicHeader(&bits, 258, 1, Lengths(258, true, {{loneDistance ? 1 : 0, 0}}));
+    literals(withLength, &bits, 2);
+    withLength.Write(&bits, 257);
+    bits.Put(pattern, 1);  // the distance: a code of 1 bit, or nothing to read it by
+    literals(withLength, &bits, 2);
+    withLength.Write(&bits, 256);
+    return StreamPng(2, 1, bits.Bytes());
+  };
+  const auto loneEnd = [&](int pattern) {  // the rows stored, then a block of nothing
+    CBitWriter bits;
+    StoredZeros(&bits, 7);
+    std::vector<SLengthRun> runs;
+    Zeros(&runs, 256);
+    runs.push_back({1, 0});
+    runs.push_back({1, 0});
+    DynamicHeader(&bits, 257, 1, runs);
+    bits.Code(pattern, 1);
+    return StreamPng(2, 1, bits.Bytes());
+  };
+  std::vector<SLengthRun> overrun = Lengths(257, false, {});
+  overrun.push_back({17, 0});  // 3 zeros where 1 length is left
+  CBitWriter overrunBits;
+  DynamicHeader(&overrunBits, 257, 1, overrun);
+  literals(zeroAndEnd, &overrunBits, 7);
+  zeroAndEnd.Write(&overrunBits, 256);
+  std::vector<SLengthRun> thirtyZeros;
+  Zeros(&thirtyZeros, 30);
+  std::vector<SLengthRun> oneAndThirtyZeros = {{1, 0}};
+  oneAndThirtyZeros.insert(oneAndThirtyZeros.end(), thirtyZeros.begin(), thirtyZeros.end());
+
+  const struct {
+    const char* name;
+    std::string png;
+    bool sound;
+  } cases[] = {
+      {"fixed code, length symbol 285", fixedLength(285), true},
+      {"fixed code, length symbol 286", fixedLength(286), false},
+      {"fixed code, length symbol 287", fixedLength(287), false},
+      {"fixed code, distance code 29", fixedDistance(29), true},
+      {"fixed code, distance code 30", fixedDistance(30), false},
+      {"fixed code, distance code 31", fixedDistance(31), false},
+      {"dynamic code, 257 length codes", dynamic(257, 1, {{1, 0}}), true},
+      {"dynamic code, 287 length codes", dynamic(287, 1, {{1, 0}}), false},
+      {"dynamic code, 288 length codes", dynamic(288, 1, {{1, 0}}), false},
+      {"dynamic code, 31 distance codes", dynamic(257, 31, oneAndThirtyZeros), false},
+      {"code-length repeat past the lengths", StreamPng(2, 1, overrunBits.Bytes()), false},
+      {"lone distance code, its code", lengthThrough(true, 0), true},
+      {"lone distance code, the other pattern", lengthThrough(true, 1), false},
+      {"match with an empty distance code", lengthThrough(false, 1), false},
+      {"lone end-of-block code, its code", loneEnd(0), true},
+      {"lone end-of-block code, the other pattern", loneEnd(1), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ThroughLibpng(c.png) != nullptr, c.sound);
+    EXPECT_EQ(ThroughQuickDecoder(c.png) != nullptr, c.sound);
+    EXPECT_EQ(DecodesAsLibpng(c.png), c.sound);
   }
 }
