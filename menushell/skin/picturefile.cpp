@@ -138,9 +138,9 @@ bool VetPng(CHeaderReader* reader, SPictureInfo* info, std::string* problem,
   const uint32_t width = Be32(header + 16), height = Be32(header + 20);
   if (width > INT32_MAX || height > INT32_MAX) return WithinLimits(limits, INT32_MAX, 1, problem);
   if (!WithinLimits(limits, width, height, problem)) return false;
-  // SDL_image's reader ignores short reads, so libpng takes a chunk length that runs past the end
-  // at its word and checksums up to 2 GB of nothing, a hang of many seconds; every chunk up to
-  // IEND must therefore lie within the file.
+  // Through a reader that ignores short reads (SDL_image's), libpng takes a chunk length that runs
+  // past the end at its word and checksums up to 2 GB of nothing, a hang of many seconds; every
+  // chunk up to IEND must therefore lie within the file, whichever decoder reads it.
   if (!reader->Skip(13 - 8 + 4)) return Refuse(problem, "the PNG header chunk is cut short");
   for (;;) {
     uint8_t chunk[8];

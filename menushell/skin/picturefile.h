@@ -2,7 +2,8 @@
 // Picture files from skins and storage: each is vetted before a decoder sees it — its type told
 // by its content, its size within the limits below, and for GIF the whole structure up to the
 // first image — and then decoded by the decoder of that type alone. GIF is decoded with giflib,
-// since SDL_image's own GIF decoder crashes or hangs on a few bytes of hostile input.
+// since SDL_image's own GIF decoder crashes or hangs on a few bytes of hostile input; PNG by the
+// quick decoder or else libpng, since SDL_image garbles grey pictures with a transparent colour.
 #pragma once
 
 #include <SDL.h>

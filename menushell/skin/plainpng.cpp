@@ -17,7 +17,7 @@ namespace {
 
 // libpng refuses pictures wider or higher than this.
 constexpr uint32_t kMaxSide = 1000000;
-// Larger pictures are left to SDL_image; no skin or photo comes near.
+// Larger pictures are left to libpng; no skin or photo comes near.
 constexpr uint64_t kMaxRawBytes = 256u << 20;
 // libpng refuses a chunk larger than this, an IDAT only when it is also larger than the image
 // data; what it makes of the ancillary ones it takes is its own business.
