@@ -8,7 +8,10 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "draw/surface.h"
@@ -135,9 +138,9 @@ bool VetPng(CHeaderReader* reader, SPictureInfo* info, std::string* problem,
   const uint32_t width = Be32(header + 16), height = Be32(header + 20);
   if (width > INT32_MAX || height > INT32_MAX) return WithinLimits(limits, INT32_MAX, 1, problem);
   if (!WithinLimits(limits, width, height, problem)) return false;
-  // SDL_image's reader ignores short reads, so libpng takes a chunk length that runs past the end
-  // at its word and checksums up to 2 GB of nothing, a hang of many seconds; every chunk up to
-  // IEND must therefore lie within the file.
+  // Through a reader that ignores short reads (SDL_image's), libpng takes a chunk length that runs
+  // past the end at its word and checksums up to 2 GB of nothing, a hang of many seconds; every
+  // chunk up to IEND must therefore lie within the file, whichever decoder reads it.
   if (!reader->Skip(13 - 8 + 4)) return Refuse(problem, "the PNG header chunk is cut short");
   for (;;) {
     uint8_t chunk[8];
@@ -336,9 +339,96 @@ void ReadPng(png_structp png, png_bytep out, png_size_t count) {
   if (SDL_RWread(stream, out, 1, count) != static_cast<int>(count)) png_error(png, "cut short");
 }
 
-// Errors end the read quietly; the whole decode that follows reports what it finds.
-[[noreturn]] void PngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// libpng's errors end the read and its warnings are dropped, neither on the terminal: the
+// caller says in one line what became of the picture. The error's text is kept where the read
+// gave a place for it.
+constexpr size_t kPngReasonBytes = 160;
+[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
+  if (auto* reason = static_cast<char*>(png_get_error_ptr(png))) {
+    std::snprintf(reason, kPngReasonBytes, "%s", message);
+  }
+  png_longjmp(png, 1);
+}
 void PngWarned(png_structp, png_const_charp) {}
+
+// A read and its information, destroyed together.
+struct SPngRead {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~SPngRead() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// Runs `step`, a piece of the read, and says whether libpng went through it. Nothing that needs a
+// destructor may live in `step` or here when libpng jumps back.
+template <typename Step>
+bool PngStep(png_structp png, const Step& step) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  step();
+  return true;
+}
+
+// Any PNG through libpng, read up to IEND: palette, grey and fewer than 8 bits expanded, a
+// transparent colour made alpha, 16 bits cut to their high byte (as SDL_image cut them). The
+// result has 8-bit RGB, or RGBA when the file has alpha or a transparent colour, in the surface
+// the quick decoder makes of the plain kinds.
+SurfacePtr DecodePng(SDL_RWops* stream, std::string* problem) {
+  char reason[kPngReasonBytes] = "";
+  SPngRead read;
+  read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, reason, PngFailed, PngWarned);
+  if (read.png != nullptr) read.info = png_create_info_struct(read.png);
+  if (read.info == nullptr) {
+    Refuse(problem, "no memory to read the PNG");
+    return nullptr;
+  }
+  png_structp png = read.png;
+  png_infop info = read.info;
+  png_set_read_fn(png, stream, ReadPng);
+  const bool headed = PngStep(png, [png, info] {
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+  });
+  const png_uint_32 width = headed ? png_get_image_width(png, info) : 0;
+  const png_uint_32 height = headed ? png_get_image_height(png, info) : 0;
+  const int channels = headed ? png_get_channels(png, info) : 0;
+  if (!headed || (channels != 3 && channels != 4) || width > INT32_MAX || height > INT32_MAX ||
+      png_get_rowbytes(png, info) != size_t{width} * channels) {
+    Refuse(problem, reason[0] != '\0' ? reason : "libpng cannot read it");
+    return nullptr;
+  }
+  // Bytes R, G, B (and A) in memory order, whatever the machine's byte order.
+  const bool alpha = channels == 4;
+  const bool big = SDL_BYTEORDER == SDL_BIG_ENDIAN;
+  const Uint32 red = big ? (alpha ? 0xFF000000 : 0xFF0000) : 0x0000FF;
+  const Uint32 green = big ? (alpha ? 0x00FF0000 : 0x00FF00) : 0x00FF00;
+  const Uint32 blue = big ? (alpha ? 0x0000FF00 : 0x0000FF) : 0xFF0000;
+  const Uint32 opacity = alpha ? (big ? 0x000000FF : 0xFF000000) : 0;
+  SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(width),
+                                          static_cast<int>(height), channels * 8, red, green, blue,
+                                          opacity));
+  if (picture == nullptr) {
+    Refuse(problem,
+           "no memory for a picture of " + std::to_string(width) + " x " + std::to_string(height));
+    return nullptr;
+  }
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 y = 0; y < height; ++y) {
+    rows[y] = static_cast<png_bytep>(picture->pixels) + size_t{y} * picture->pitch;
+  }
+  png_bytepp rowList = rows.data();
+  const bool whole = PngStep(png, [png, info, rowList] {
+    png_read_image(png, rowList);
+    png_read_end(png, info);
+  });
+  if (!whole) {
+    Refuse(problem, reason[0] != '\0' ? reason : "libpng cannot read it");
+    return nullptr;
+  }
+  return picture;
+}
 
 enum class RowVerdict { Differs, Unsure };
 
@@ -463,14 +553,17 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem, const SPicture
   SPictureInfo info;
   if (!VetPicture(stream, &info, problem, limits)) return nullptr;
   SurfacePtr picture;
+  std::string reason;
   switch (info.type) {
     case PictureType::Gif:
       picture = DecodeGif(stream);
       break;
     case PictureType::Png:
-      // Skins are plain 8-bit RGB and RGBA files; SDL_image takes whatever else there is.
+      // Skins are plain 8-bit RGB and RGBA files; libpng takes whatever else there is. SDL_image
+      // is not asked: it makes a 16-bit surface of grey and alpha byte pairs of a grey picture
+      // with a transparent colour, and libpng talks on the terminal through it.
       picture = DecodePlainPng(stream);
-      if (picture == nullptr) picture.reset(IMG_LoadPNG_RW(stream));
+      if (picture == nullptr) picture = DecodePng(stream, &reason);
       break;
     case PictureType::Jpeg:
       picture.reset(IMG_LoadJPG_RW(stream));
@@ -483,48 +576,126 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem, const SPicture
       break;
   }
   if (picture == nullptr) {
-    Refuse(problem, std::string("the ") + PictureTypeName(info.type) + " does not decode");
+    Refuse(problem, std::string("the ") + PictureTypeName(info.type) + " does not decode" +
+                        (reason.empty() ? "" : ": " + reason));
   }
   return picture;
 }
 
-SurfacePtr LoadPictureFile(const std::string& path, std::string* problem) {
-  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-  if (stream == nullptr) {
-    Refuse(problem, "the file cannot be opened");
+namespace {
+
+// A stream over `size` bytes from `start` of a file it owns: a decoder reading it meets the end
+// of those bytes as the end of a file.
+struct SFileWindow {
+  SDL_RWops* file;
+  Sint64 start;
+  Sint64 size;
+  Sint64 at;
+};
+
+SFileWindow* WindowOf(SDL_RWops* stream) {
+  return static_cast<SFileWindow*>(stream->hidden.unknown.data1);
+}
+
+int SDLCALL SeekWindow(SDL_RWops* stream, int offset, int whence) {
+  SFileWindow* window = WindowOf(stream);
+  const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? window->at : window->size;
+  const Sint64 to = base + offset;
+  if (to < 0 || to > INT32_MAX || SDL_RWseek(window->file, window->start + to, RW_SEEK_SET) < 0) {
+    return -1;
+  }
+  window->at = to;
+  return static_cast<int>(to);
+}
+
+int SDLCALL ReadWindow(SDL_RWops* stream, void* out, int size, int count) {
+  SFileWindow* window = WindowOf(stream);
+  if (size <= 0 || count <= 0 || window->at >= window->size) return 0;
+  const Sint64 fit = (window->size - window->at) / size;
+  const int got = SDL_RWread(window->file, out, size, static_cast<int>(fit < count ? fit : count));
+  if (got > 0) window->at += Sint64{got} * size;
+  return got;
+}
+
+int SDLCALL WriteWindow(SDL_RWops*, const void*, int, int) { return -1; }
+
+int SDLCALL CloseWindow(SDL_RWops* stream) {
+  SFileWindow* window = WindowOf(stream);
+  SDL_RWclose(window->file);
+  delete window;
+  SDL_FreeRW(stream);
+  return 0;
+}
+
+// The window of `size` bytes from `start` of `file`, which it takes over; null (with `file`
+// closed) when there is no memory for it.
+SDL_RWops* OpenWindow(SDL_RWops* file, Sint64 start, Sint64 size) {
+  SDL_RWops* stream = SDL_AllocRW();
+  auto* window = new (std::nothrow) SFileWindow{file, start, size, 0};
+  if (stream == nullptr || window == nullptr || SDL_RWseek(file, start, RW_SEEK_SET) < 0) {
+    if (stream != nullptr) SDL_FreeRW(stream);
+    delete window;
+    SDL_RWclose(file);
     return nullptr;
   }
-  // The checks walk the file before the decoder reads it again; from memory both are plain
-  // reads, where the file stream drops its buffer and asks the system at every seek. A file too
-  // large to hold (or one that cannot tell its size) is read as a stream.
-  const Sint64 size = SDL_RWseek(stream, 0, RW_SEEK_END);
-  if (size <= 0 || size > kMaxPictureFileInMemory || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) {
-    SDL_RWclose(stream);
-    return LoadPictureAt(path, 0, problem);
+  stream->seek = SeekWindow;
+  stream->read = ReadWindow;
+  stream->write = WriteWindow;
+  stream->close = CloseWindow;
+  stream->hidden.unknown.data1 = window;
+  return stream;
+}
+
+// Decodes the `size` bytes at `offset` of the open file `file` as a picture file of exactly those
+// bytes, and closes the file. `size` -1 means the rest of the file.
+SurfacePtr DecodeFileBytes(SDL_RWops* file, Sint64 offset, Sint64 size, std::string* problem) {
+  const Sint64 end = SDL_RWseek(file, 0, RW_SEEK_END);
+  if (size < 0) size = end - offset;
+  if (end < 0 || offset < 0 || size < 0 || offset + size > end) {
+    SDL_RWclose(file);
+    Refuse(problem, end < 0 ? "the file cannot be read"
+                            : "the file is shorter than the place of the picture in it");
+    return nullptr;
   }
+  if (size > kMaxPictureFileInMemory) {
+    SDL_RWops* window = OpenWindow(file, offset, size);
+    if (window == nullptr) {
+      Refuse(problem, "the file cannot be read");
+      return nullptr;
+    }
+    SurfacePtr picture = DecodePicture(window, problem);
+    SDL_RWclose(window);
+    return picture;
+  }
+  // The checks walk the picture before the decoder reads it again; from memory both are plain
+  // reads, where the file stream drops its buffer and asks the system at every seek.
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  const size_t got = SDL_RWread(stream, bytes.data(), 1, static_cast<int>(size));
-  SDL_RWclose(stream);
+  const int got = size > 0 && SDL_RWseek(file, offset, RW_SEEK_SET) == offset
+                      ? SDL_RWread(file, bytes.data(), 1, static_cast<int>(size))
+                      : 0;
+  SDL_RWclose(file);
   // A file that shrank meanwhile is taken as it was read, as a stream would have found it.
-  SDL_RWops* memory = got > 0 ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(got)) : nullptr;
-  if (memory == nullptr) return LoadPictureAt(path, 0, problem);
+  SDL_RWops* memory = got > 0 ? SDL_RWFromConstMem(bytes.data(), got) : nullptr;
+  if (memory == nullptr) {
+    Refuse(problem, "the file is empty or cannot be read");
+    return nullptr;
+  }
   SurfacePtr picture = DecodePicture(memory, problem);
   SDL_RWclose(memory);
   return picture;
 }
 
-SurfacePtr LoadPictureAt(const std::string& path, long offset, std::string* problem) {
-  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-  if (stream == nullptr) {
+}  // namespace
+
+SurfacePtr LoadPictureFile(const std::string& path, std::string* problem) {
+  return LoadPictureAt(path, 0, -1, problem);
+}
+
+SurfacePtr LoadPictureAt(const std::string& path, long offset, long size, std::string* problem) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) {
     Refuse(problem, "the file cannot be opened");
     return nullptr;
   }
-  SurfacePtr picture;
-  if (SDL_RWseek(stream, offset, RW_SEEK_SET) == offset) {
-    picture = DecodePicture(stream, problem);
-  } else {
-    Refuse(problem, "the file is shorter than the offset of the picture");
-  }
-  SDL_RWclose(stream);
-  return picture;
+  return DecodeFileBytes(file, offset, size, problem);
 }

@@ -2,7 +2,8 @@
 // Picture files from skins and storage: each is vetted before a decoder sees it — its type told
 // by its content, its size within the limits below, and for GIF the whole structure up to the
 // first image — and then decoded by the decoder of that type alone. GIF is decoded with giflib,
-// since SDL_image's own GIF decoder crashes or hangs on a few bytes of hostile input.
+// since SDL_image's own GIF decoder crashes or hangs on a few bytes of hostile input; PNG by the
+// quick decoder or else libpng, since SDL_image garbles grey pictures with a transparent colour.
 #pragma once
 
 #include <SDL.h>
@@ -42,8 +43,11 @@ SurfacePtr DecodePicture(SDL_RWops* stream, std::string* problem = nullptr,
                          const SPictureLimits& limits = SPictureLimits());
 // The picture file at `path`.
 SurfacePtr LoadPictureFile(const std::string& path, std::string* problem = nullptr);
-// The picture stored at byte `offset` of the file at `path` (an item of a skin package).
-SurfacePtr LoadPictureAt(const std::string& path, long offset, std::string* problem = nullptr);
+// The picture stored in the `size` bytes at byte `offset` of the file at `path` (an entry of a
+// skin package), decoded as a file of exactly those bytes is: a decoder that takes a picture cut
+// short never reads on into the next entry. `size` -1 means up to the end of the file.
+SurfacePtr LoadPictureAt(const std::string& path, long offset, long size,
+                         std::string* problem = nullptr);
 
 // True when both pictures have the same size and pixel format, palette included, and the same
 // bytes in every row.

@@ -3,7 +3,9 @@
 #include "skin/plainpng.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +17,11 @@ namespace {
 
 // libpng refuses pictures wider or higher than this.
 constexpr uint32_t kMaxSide = 1000000;
-// Larger pictures are left to SDL_image; no skin or photo comes near.
+// Larger pictures are left to libpng; no skin or photo comes near.
 constexpr uint64_t kMaxRawBytes = 256u << 20;
-// libpng does not buffer an ancillary chunk larger than this; what it makes of one is its own
-// business.
-constexpr uint32_t kMaxAncillaryBytes = 8000000;
+// libpng refuses a chunk larger than this, an IDAT only when it is also larger than the image
+// data; what it makes of the ancillary ones it takes is its own business.
+constexpr uint32_t kMaxChunkBytes = 8000000;
 // The inflate buffer each thread keeps between pictures: the largest skin picture needs about
 // 1 MB; photos larger than this take a buffer of their own.
 constexpr uint64_t kMaxKeptRawBytes = 2u << 20;
@@ -57,12 +59,6 @@ bool ReadChunkRest(SDL_RWops* stream, const uint8_t* type, uint32_t length,
   uint8_t stored[4];
   return Read(stream, stored, sizeof(stored)) && Be32(stored) == crc;
 }
-
-struct SDecompressorFree {
-  void operator()(libdeflate_decompressor* decompressor) const {
-    libdeflate_free_decompressor(decompressor);
-  }
-};
 
 // The filters that look left keep the pixel to the left (and the one above it) in registers:
 // read back from the row, every byte would wait for the store before it.
@@ -179,7 +175,10 @@ SurfacePtr Decode(SDL_RWops* stream) {
       return nullptr;
     }
     if (std::memcmp(type, "IDAT", 4) == 0) {
-      if (idat_ended || idat.size() + length > max_idat) return nullptr;
+      if (idat_ended || idat.size() + length > max_idat ||
+          length > std::max<uint64_t>(kMaxChunkBytes, raw_bytes)) {
+        return nullptr;
+      }
       if (!ReadChunkRest(stream, type, length, &idat)) return nullptr;
       idat_seen = true;
       continue;
@@ -190,20 +189,18 @@ SurfacePtr Decode(SDL_RWops* stream) {
       break;
     }
     const bool critical = (type[0] & 0x20) == 0;
-    if (critical || std::memcmp(type, "tRNS", 4) == 0 || length > kMaxAncillaryBytes ||
+    if (critical || std::memcmp(type, "tRNS", 4) == 0 || length > kMaxChunkBytes ||
         !ReadChunkRest(stream, type, length, nullptr)) {
       return nullptr;
     }
   }
 
-  // zlib keeps only the window its header names: a stream that reaches back further fails
-  // there, so it may only come here when the window holds the whole picture.
+  // libpng inflates with zlib, a row at a time, keeping only the window the stream's header
+  // names: a stream that reaches back further fails there, so it may only come here when the
+  // window holds the whole picture.
   if (idat.size() < 2) return nullptr;
   const int window_bits = (idat[0] >> 4) + 8;
   if (window_bits < 15 && raw_bytes > (uint64_t{1} << window_bits)) return nullptr;
-  const std::unique_ptr<libdeflate_decompressor, SDecompressorFree> decompressor(
-      libdeflate_alloc_decompressor());
-  if (decompressor == nullptr) return nullptr;
   // Skin pictures inflate into the thread's buffer; each byte is written by the inflate before
   // it is read. A buffer of a full-screen picture's size taken afresh for every picture comes
   // from new pages each time, whose faults cost as much as the inflate itself.
@@ -218,13 +215,20 @@ SurfacePtr Decode(SDL_RWops* stream) {
     if (own == nullptr) return nullptr;
     raw = own.get();
   }
-  size_t used = 0;
-  // Without a place for the size it made, the stream must give exactly the rows.
-  if (libdeflate_zlib_decompress_ex(decompressor.get(), idat.data(), idat.size(), raw, raw_bytes,
-                                    &used, nullptr) != LIBDEFLATE_SUCCESS ||
-      used != idat.size()) {
-    return nullptr;
-  }
+  // zlib, as libpng uses it, so that a stream is taken exactly when libpng takes it: libdeflate,
+  // though faster, accepts streams that zlib refuses (symbols and codes the format leaves
+  // undefined). Whole, the stream must give exactly the rows and end with them, its Adler-32
+  // right.
+  z_stream inflater{};
+  if (inflateInit(&inflater) != Z_OK) return nullptr;
+  inflater.next_in = idat.data();
+  inflater.avail_in = static_cast<uInt>(idat.size());
+  inflater.next_out = raw;
+  inflater.avail_out = static_cast<uInt>(raw_bytes);
+  const bool inflated = inflate(&inflater, Z_FINISH) == Z_STREAM_END && inflater.avail_in == 0 &&
+                        inflater.avail_out == 0;
+  inflateEnd(&inflater);
+  if (!inflated) return nullptr;
 
   // The surface SDL_image makes for these kinds: bytes R, G, B (and A) in memory order.
   SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(width),

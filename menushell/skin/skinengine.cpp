@@ -284,7 +284,7 @@ SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name,
     if (!item.HasOwnData()) return nullptr;
     const std::string path = SkinPath(config_.skinName);
     std::string problem;
-    picture = LoadPictureAt(path, item.offset, &problem);
+    picture = LoadPictureAt(path, item.offset, item.size, &problem);
     if (picture == nullptr) {
       source->refused.emplace_back(ShownPath(path), "the entry does not decode (" + problem + ")");
       return nullptr;

@@ -2,6 +2,8 @@
 // Skin packages: the byte layout written by an export, export and load round trips, refusals,
 // and a table of corrupt and hostile packages that must leave the default skin in force.
 #include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <libdeflate.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include "draw/clock.h"
 #include "draw/surface.h"
 #include "skin/picturefile.h"
+#include "skin/skincheck.h"
 #include "skintest.h"
 
 namespace {
@@ -26,9 +29,109 @@ uint32_t Word(const std::string& bytes, size_t at) {
   return value;
 }
 
+// A colour JPEG of `width` x `height` with a pattern in every block.
+std::string JpegOf(int width, int height) {
+  jpeg_compress_struct jpeg = {};
+  jpeg_error_mgr errors = {};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&jpeg, &out, &size);
+  jpeg.image_width = width;
+  jpeg.image_height = height;
+  jpeg.input_components = 3;
+  jpeg.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&jpeg);
+  jpeg_start_compress(&jpeg, TRUE);
+  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+  while (jpeg.next_scanline < jpeg.image_height) {
+    const int y = static_cast<int>(jpeg.next_scanline);
+    for (int x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<JSAMPLE>(x * 4);
+      row[3 * x + 1] = static_cast<JSAMPLE>(y * 5);
+      row[3 * x + 2] = static_cast<JSAMPLE>((x ^ y) * 8);
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&jpeg, rows, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  std::string bytes(reinterpret_cast<char*>(out), size);
+  std::free(out);
+  return bytes;
+}
+
+// The findings of `check` that say a picture does not decode.
+int UndecodedPictures(const CSkinCheck& check) {
+  int count = 0;
+  for (const SSkinFinding& finding : check.Findings()) {
+    count += finding.reason.find("does not decode") != std::string::npos;
+  }
+  return count;
+}
+
 }  // namespace
 
 class PackageTest : public SkinTest {};
+
+// A picture is decoded from exactly the bytes it is given, read into memory (up to 4 MB) or
+// through a window on the file (beyond): at its offset it decodes, and without its end chunk it
+// does not, though the bytes after it hold one.
+TEST_F(PackageTest, PictureAtDecodesExactlyItsBytes) {
+  const SurfacePtr status = LoadPictureFile("root/image/imgbattery/status.png");
+  ASSERT_NE(status, nullptr);
+  const std::string small = PngOf(status.get());
+  ASSERT_FALSE(small.empty());
+  const std::string filler = "prIv" + std::string(5 << 20, 'x');
+  const uint32_t crc = libdeflate_crc32(0, filler.data(), filler.size());
+  const std::string large = small.substr(0, small.size() - 12) +
+                            Be32(static_cast<uint32_t>(filler.size() - 4)) + filler + Be32(crc) +
+                            small.substr(small.size() - 12);
+  for (const std::string* png : {&small, &large}) {
+    SCOPED_TRACE(png == &small ? "in memory" : "through a window");
+    workdir->Write("entries", "head" + *png + *png);
+    const long size = static_cast<long>(png->size());
+    const SurfacePtr whole = LoadPictureAt("entries", 4, size);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(SamePicture(whole.get(), status.get()));
+    std::string problem;
+    EXPECT_EQ(LoadPictureAt("entries", 4, size - 12, &problem), nullptr);
+    EXPECT_EQ(problem, "the PNG ends before its end chunk");
+    EXPECT_EQ(LoadPictureAt("entries", 4 + size, size + 1, &problem), nullptr);
+    EXPECT_EQ(problem, "the file is shorter than the place of the picture in it");
+  }
+}
+
+// A JPEG cut short, which libjpeg still decodes (the rest grey), shows from a package as from its
+// folder, and checks the same: the entry is decoded from its own bytes, not on into the next one's.
+TEST_F(PackageTest, EntryDecodesFromItsOwnBytesAlone) {
+  const std::string jpeg = JpegOf(64, 48);
+  const std::string cut = jpeg.substr(0, jpeg.size() * 2 / 3);
+  const std::string next = workdir->Read("root/image/imgbattery/status.png");
+  ASSERT_FALSE(next.empty());
+  workdir->Write("skin/Cut/skin.ini", "[credits]\n");
+  workdir->Write("skin/Cut/imgbattery/status.jpg", cut);
+  workdir->Write("skin/Cut/imgbattery/title.png", next);
+  workdir->Write("skin/Cut.vqs", MakePackage({{"config", "skin", "[credits]\n"},
+                                              {"battery", "status", cut},
+                                              {"battery", "title", next}}));
+  UseSkin("Cut");
+  const SurfacePtr fromFolder(theApp.LoadImage("battery", "status", nullptr));
+  ASSERT_NE(fromFolder, nullptr);
+  ASSERT_EQ(fromFolder->w, 64);  // the cut JPEG, not the default picture
+  CSkinCheck check;
+  check.Run("Cut");
+  EXPECT_EQ(UndecodedPictures(check), 0);
+
+  UseSkin("Cut.vqs");
+  ASSERT_TRUE(theApp.config.skinUse);
+  const SurfacePtr fromPackage(theApp.LoadImage("battery", "status", nullptr));
+  ASSERT_NE(fromPackage, nullptr);
+  EXPECT_TRUE(SamePicture(fromPackage.get(), fromFolder.get()));
+  check.Run("Cut.vqs");
+  EXPECT_EQ(UndecodedPictures(check), 0);
+}
 
 TEST_F(PackageTest, SkinThatOnlyHasSkinIni) {
   const std::string ini = "[credits]\nauthor=Plain\n";
