@@ -212,6 +212,11 @@ bool CBrowser::ShowFolder(const std::string& path, const std::string& name) {
   return true;
 }
 
+void CBrowser::Forget() {
+  lister.DeleteDirInfo(&listing);
+  ShowRoots(0);
+}
+
 void CBrowser::LeaveToMainMenu() {
   theApp.SwapReverse(true);
   theApp.SetView(VIEW_MAIN);

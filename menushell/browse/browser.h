@@ -69,6 +69,9 @@ class CBrowser {
   // Lists `path` afresh and shows its first page with the cursor on the entry `name`; shows the
   // storage roots instead when `path` is empty, "root" or cannot be listed, and returns false.
   bool ShowFolder(const std::string& path, const std::string& name);
+  // Drops the kept folder: the next activation shows the storage roots with the first selected,
+  // as the first visit of a run does. Only while the screen is not current.
+  void Forget();
 
   SViewInfomation view;
   SDirInfomation listing;

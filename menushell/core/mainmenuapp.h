@@ -5,8 +5,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <string>
 
+#include "core/devices.h"
 #include "core/shellhooks.h"
 #include "core/view.h"
 #include "core/viewlist.h"
@@ -51,8 +54,21 @@ class CMainMenuApp {
   void MsgProc();
   // One turn of the loop; returns true when a quit was requested in it.
   bool MsgTurn();
+  // What a turn does with the event it takes: the quit keys, the designer's keys, the joystick and
+  // stick mapping and the held-button bookkeeping, then the current screen. True when the event
+  // asks to quit. The state list hands its button presses over here, so that they go the way the
+  // designer's do without waiting in SDL's queue behind them.
+  bool HandleEvent(SDL_Event* event);
+  // The console button a PC joystick button stands for: buttons 0 to 10 by the console's table,
+  // the others as they are.
+  static uint8_t MapJoystickButton(uint8_t button);
   int AddTimer(unsigned interval);
   void RemoveTimer();
+  // Holds the current screen's timer back until the loop next takes a key or a button pressed or
+  // the stick moved, so that a frame put on the screen from outside (a notice the state list kept)
+  // stays until the designer acts, and the screen goes on from there. AddTimer and RemoveTimer
+  // end it.
+  void HoldTimerUntilInput();
 
   // Screen switching.
   void SetView(ViewMode id);
@@ -91,6 +107,10 @@ class CMainMenuApp {
   // Sets the serial number ReadSerial gives from then on. The console's own start-up would; the
   // desktop never does, so it stays 24 zero bytes unless a test puts a number in.
   static void WriteSerial(const unsigned char* in);
+  // The desktop's own number, for the program started without a console's: WriteSerial with the
+  // demo number when the serial number is still 24 zero bytes. True when it wrote it.
+  static bool UseDemoSerial();
+  static const unsigned char kDemoSerial[24];
   void Mount(int storage);
 
   // Skin: the operations of the skin engine `skin`.
@@ -106,8 +126,15 @@ class CMainMenuApp {
   SDL_Surface* LoadImage(const char* category, const char* name, const char* title);
   static int32_t ParseColor(const char* text);
   void FontColor(const char* category, const char* name, int* red, int* green, int* blue);
-  // Blits `picture` centred on the screen and updates it (export notices).
+  // Blits `picture` centred on the screen and updates it (the export's and the photo browser's
+  // notices), then tells noticeShown.
   void ShowCentred(SDL_Surface* picture);
+  // Told each time ShowCentred has put a notice on the screen for a moment; the state list looks
+  // at the screen there. Empty otherwise.
+  std::function<void()> noticeShown;
+  // Where F8 writes the package: "" beside the folder skin in use. The state list names a folder
+  // here for a moment, so the export is refused before it writes anything.
+  std::string exportTarget;
   SKIN_ITEM& SkinItem(const char* category, const char* name);
 
   SDL_Surface* screen = nullptr;
@@ -128,6 +155,7 @@ class CMainMenuApp {
   SurfacePtr swapSurface[2];
   unsigned timerInterval = 0;
   uint32_t timerDue = 0;
+  unsigned heldTimer = 0;  // the interval HoldTimerUntilInput holds back, or 0
   // The skin in force: its items, colours, credits and menu animation.
   CSkinEngine skin{config, {[this] { systemView.loadLang(); }, [this] { creditsView.loadLang(); }}};
 
@@ -135,6 +163,9 @@ class CMainMenuApp {
 #define TOVI_VIEW_MEMBER(id, type, member, ...) type member;
   TOVI_VIEW_LIST(TOVI_VIEW_MEMBER)
 #undef TOVI_VIEW_MEMBER
+
+  // What the console's devices answer where the desktop has none.
+  CDevices devices;
 
   ViewMode lastMovieView = VIEW_MOVIE;
   ViewMode lastMusicView = VIEW_MUSIC;
@@ -147,7 +178,7 @@ class CMainMenuApp {
   CMprisStatus desktopPlayer;
   CBackgroundStatus desktopStatus{&desktopPlayer};
   CMoviePlayer moviePlayer{&desktopStatus};
-  CMusicPlayer musicPlayer{&desktopStatus};
+  CMusicPlayer musicPlayer{&desktopStatus, &devices};
   CEBookReader ebookReader;
   CPhotoViewer photoViewer;
 

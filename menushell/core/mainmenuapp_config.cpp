@@ -103,4 +103,18 @@ void CMainMenuApp::WriteSerial(const unsigned char* in) {
   block.unread = true;
 }
 
+// Four, two, two, eight and eight characters, as the information screen lays them out.
+const unsigned char CMainMenuApp::kDemoSerial[24] = {'D', 'E', 'M', 'O', '0', '0', '0', '1',
+                                                     'S', 'T', 'U', 'D', 'I', 'O', '0', '0',
+                                                     '0', '0', '0', '0', '0', '0', '0', '1'};
+
+bool CMainMenuApp::UseDemoSerial() {
+  SSerialBlock& block = SerialBlock();
+  for (const unsigned char byte : block.serial) {
+    if (byte != 0) return false;
+  }
+  WriteSerial(kDemoSerial);
+  return true;
+}
+
 void CMainMenuApp::Mount(int) {}

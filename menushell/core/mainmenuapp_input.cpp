@@ -38,11 +38,11 @@ int AxisZone(Sint16 value) {
   return 1;
 }
 
-uint8_t MapJoystickButton(uint8_t button) {
+}  // namespace
+
+uint8_t CMainMenuApp::MapJoystickButton(uint8_t button) {
   return button < sizeof(joystickButtonMap) ? joystickButtonMap[button] : button;
 }
-
-}  // namespace
 
 void CMainMenuApp::MsgProc() {
   while (!MsgTurn()) {
@@ -55,54 +55,64 @@ bool CMainMenuApp::MsgTurn() {
   SDL_Event event;
   bool quit = false;
   if (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT:
-        quit = true;
-        break;
-      case SDL_KEYDOWN: {
-        const SDL_keysym& key = event.key.keysym;
-        if ((key.sym == SDLK_c && (key.mod & KMOD_CTRL)) ||
-            (terminateEnabled && key.sym == SDLK_q)) {
-          quit = true;
-        } else if (!hooks.key || !hooks.key(key.sym)) {
-          currentView->OnProc(screen, &event);
-        }
-        break;
-      }
-      case SDL_JOYBUTTONDOWN:
-        if (terminateEnabled && event.jbutton.which == 0 && event.jbutton.button == kQuitButton) {
-          quit = true;
-          break;
-        }
-        event.jbutton.which = 0;
-        event.jbutton.button = MapJoystickButton(event.jbutton.button);
-        PassButton(&event);
-        break;
-      case SDL_JOYBUTTONUP:
-        event.jbutton.which = 0;
-        event.jbutton.button = MapJoystickButton(event.jbutton.button);
-        PassButton(&event);
-        break;
-      case SDL_JOYAXISMOTION:
-        HandleAxis(event.jaxis);
-        break;
-      case SDL_USEREVENT:
-        if (event.user.code == kImmediateTick) {
-          currentView->OnTimerProc(screen);
-        } else {
-          currentView->OnProc(screen, &event);
-        }
-        break;
-      default:
-        currentView->OnProc(screen, &event);
-        break;
-    }
+    quit = HandleEvent(&event);
   } else if (buttonReleased == 0) {
     CheckRepeat();
   }
   if (timerInterval != 0) CheckTimer();
   if (hooks.turnEnds) hooks.turnEnds();
   return quit;
+}
+
+bool CMainMenuApp::HandleEvent(SDL_Event* event) {
+  // A release is no new act: the key that asked for the held frame is let go of after it.
+  switch (event->type) {
+    case SDL_KEYDOWN:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYAXISMOTION:
+      if (heldTimer != 0) AddTimer(heldTimer);
+      break;
+    default:
+      break;
+  }
+  switch (event->type) {
+    case SDL_QUIT:
+      return true;
+    case SDL_KEYDOWN: {
+      const SDL_keysym& key = event->key.keysym;
+      if ((key.sym == SDLK_c && (key.mod & KMOD_CTRL)) || (terminateEnabled && key.sym == SDLK_q)) {
+        return true;
+      }
+      if (!hooks.key || !hooks.key(key.sym)) currentView->OnProc(screen, event);
+      return false;
+    }
+    case SDL_JOYBUTTONDOWN:
+      if (terminateEnabled && event->jbutton.which == 0 && event->jbutton.button == kQuitButton) {
+        return true;
+      }
+      event->jbutton.which = 0;
+      event->jbutton.button = MapJoystickButton(event->jbutton.button);
+      PassButton(event);
+      return false;
+    case SDL_JOYBUTTONUP:
+      event->jbutton.which = 0;
+      event->jbutton.button = MapJoystickButton(event->jbutton.button);
+      PassButton(event);
+      return false;
+    case SDL_JOYAXISMOTION:
+      HandleAxis(event->jaxis);
+      return false;
+    case SDL_USEREVENT:
+      if (event->user.code == kImmediateTick) {
+        currentView->OnTimerProc(screen);
+      } else {
+        currentView->OnProc(screen, event);
+      }
+      return false;
+    default:
+      currentView->OnProc(screen, event);
+      return false;
+  }
 }
 
 void CMainMenuApp::PassButton(SDL_Event* event) {
@@ -175,9 +185,19 @@ void CMainMenuApp::CheckTimer() {
 }
 
 int CMainMenuApp::AddTimer(unsigned interval) {
+  heldTimer = 0;
   timerInterval = interval;
   timerDue = CClock::Ticks() + interval;
   return 0;
 }
 
-void CMainMenuApp::RemoveTimer() { timerInterval = 0; }
+void CMainMenuApp::RemoveTimer() {
+  timerInterval = 0;
+  heldTimer = 0;
+}
+
+void CMainMenuApp::HoldTimerUntilInput() {
+  if (timerInterval == 0) return;
+  heldTimer = timerInterval;
+  timerInterval = 0;
+}

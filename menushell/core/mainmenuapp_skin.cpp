@@ -13,7 +13,7 @@ bool CMainMenuApp::SkinExport(SExportResult* result) {
   if (const SurfacePtr notice = skin.LoadPicture("common", "skinexport")) {
     if (screen != nullptr) ShowCentred(notice.get());
   }
-  return skin.Export("", result);
+  return skin.Export(exportTarget, result);
 }
 
 SDL_Surface* CMainMenuApp::LoadImage(const char* category, const char* name, const char* title) {
@@ -62,4 +62,5 @@ void CMainMenuApp::ShowCentred(SDL_Surface* picture) {
                  static_cast<Sint16>(FloorHalf(kScreenHeight - picture->h)), 0, 0};
   BlitSurface(picture, nullptr, screen, &at);
   Present(screen);
+  if (noticeShown) noticeShown();
 }

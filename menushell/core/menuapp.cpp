@@ -58,6 +58,8 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   theApp.bootScript = options.bootScript;
   theApp.terminateEnabled = options.terminateEnabled;
   theApp.SDL_Initialize();
+  // No console's start-up has given the shell its number.
+  CMainMenuApp::UseDemoSerial();
   theApp.SetCPUClock(10);
   theApp.SkinLoad();
   theApp.startViewMode = options.startView;

@@ -58,6 +58,13 @@ CEBookTextView::~CEBookTextView() {
   if (!TTF_WasInit()) static_cast<void>(font.release());
 }
 
+void CEBookTextView::HideStatusLine() {
+  statusLine = false;
+  markHeld = false;
+  CEBookReader& engine = Engine();
+  engine.setSetting(SETTING_ROWS, kScreenHeight / engine.getSetting(SETTING_PITCH));
+}
+
 void CEBookTextView::Initialize(bool refresh) {
   if (buttonImage == nullptr) buttonImage.reset(theApp.LoadImage("ebook", "button", nullptr));
   if (refresh) return;

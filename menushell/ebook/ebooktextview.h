@@ -37,6 +37,9 @@ class CEBookTextView : public CView {
   // MODE_EBOOKTEXT: the event loop repeats a held BTN_L and BTN_R here.
   int GetMode() override;
 
+  // Hides the status line and gives the page the whole screen again, as at start. Only while the
+  // screen is not current.
+  void HideStatusLine();
   void ShowStatusLine(SDL_Surface* screen);
   void SetPos(SDL_Surface* screen, int x, int y);
   // Draws `code` at the pen in the font colour; the pen moves on by the glyph's width plus the

@@ -4,19 +4,35 @@
 
 #include <algorithm>
 
+#include "core/devices.h"
+
 namespace {
 
 // A desktop player tells nothing of the stream it plays: these stand for a usual song.
 constexpr int kFixedBitRate = 128000;
 constexpr int kFixedSampleRate = 44100;
 constexpr int kFixedChannels = 2;
+constexpr int kMonoChannels = 1;
+constexpr int kStartVolume = 40;
 
 std::string Limited(const std::string& text) { return text.substr(0, CMediaPlayer::kNameBytes); }
 
 }  // namespace
 
 CMediaPlayer::CMediaPlayer(const SMediaSetup& setup, CPlayerStatus* status)
-    : info{0, 0, 0, 0, setup.channels, 0, 0, 40, 0}, setup_(setup), status_(status) {}
+    : setup_(setup), status_(status) {
+  Reset();
+}
+
+void CMediaPlayer::Reset() {
+  folder.clear();
+  fileName.clear();
+  playlistNumber = 0;
+  for (std::vector<std::string>& list : playlists) list.clear();
+  for (int& value : info) value = 0;
+  info[INFO_CHANNELS] = setup_.channels;
+  info[INFO_VOLUME] = kStartVolume;
+}
 
 bool CMediaPlayer::play(const char* path) {
   if (path == nullptr) return false;
@@ -49,7 +65,7 @@ void CMediaPlayer::updateStatus() {
   if (length < position) length = position;
   info[INFO_BITRATE] = kFixedBitRate;
   info[INFO_SAMPLERATE] = kFixedSampleRate;
-  info[INFO_CHANNELS] = kFixedChannels;
+  info[INFO_CHANNELS] = devices_ != nullptr && devices_->mono ? kMonoChannels : kFixedChannels;
   info[INFO_POSITION] = position;
   info[INFO_LENGTH] = length;
   // The position is at most INT_MAX / 1000 seconds, so the product stays within int.

@@ -9,6 +9,8 @@
 
 #include "media/playerstatus.h"
 
+class CDevices;
+
 // The indices of a model's information.
 enum MediaInfo : int {
   INFO_BITRATE = 0,     // bits per second
@@ -44,6 +46,9 @@ class CMediaPlayer {
   CMediaPlayer(const CMediaPlayer&) = delete;
   CMediaPlayer& operator=(const CMediaPlayer&) = delete;
 
+  // Back to what a start gives: no file, the first playlist, the initial play mode, equalizer
+  // preset, volume and status.
+  void Reset();
   // Takes the file at `path`: the part before its last "/" (or, without one, its last "\")
   // becomes the folder and the rest the file name; a path without either is a name in the folder
   // kept. True, and the caller shows the player; false only without a path.
@@ -69,6 +74,9 @@ class CMediaPlayer {
 
   // Where the status comes from; null shows the fixed status.
   void setStatusSource(CPlayerStatus* status);
+  // Where the channels of the song come from: the console's player reports them, a desktop
+  // player does not. Without devices, or while they report no mono song, the song is stereo.
+  void setDevices(const CDevices* devices) { devices_ = devices; }
 
   // The value at `index`; -1 for an index outside the information. The models' own names for
   // these are getSongInfo / setSongInfo and getMovieInfo / setMovieInfo.
@@ -85,4 +93,5 @@ class CMediaPlayer {
  private:
   SMediaSetup setup_;
   CPlayerStatus* status_;
+  const CDevices* devices_ = nullptr;
 };

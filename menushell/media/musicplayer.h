@@ -8,7 +8,8 @@
 // it. Without a desktop player its status is a song at 0:32 of 1:36.
 class CMusicPlayer : public CMediaPlayer {
  public:
-  explicit CMusicPlayer(CPlayerStatus* status = nullptr);
+  // The song's channels come from `devices` when given (setDevices).
+  explicit CMusicPlayer(CPlayerStatus* status = nullptr, const CDevices* devices = nullptr);
   // Information 0 to 8 (MediaInfo); -1 for any other index.
   int getSongInfo(int index) const;
   // Index 5 (play mode): a value of 0 or more sets it modulo 3, a negative one advances it.

@@ -18,6 +18,8 @@ namespace {
 
 const char* const batteryDeviceList[] = {"/dev/misc/batt", "/dev/batt"};
 
+static_assert(kBatterySamples == CDevices::kBatterySamples, "the device seam gives one reading");
+
 constexpr int kFullFrom = 758;
 constexpr int kMiddleFrom = 718;
 
@@ -75,13 +77,18 @@ void CBatteryView::OnDraw(SDL_Surface* screen) {
   BlitAt(body_.get(), nullptr, screen, 0, 0);
 
   int value = 0;
+  bool answered = false;
   for (const char* device : batteryDeviceList) {
     const int fd = open(device, O_RDWR);
     if (fd < 0) continue;
     value = ReadBatteryValue(fd);
     close(fd);
+    answered = true;
     break;
   }
+  // The desktop has no battery device: the one the designer put in the console answers instead.
+  uint16_t samples[kBatterySamples];
+  if (!answered && theApp.devices.BatterySamples(samples)) value = BatteryValue(samples);
   level = BatteryLevel(value, level);
 
   if (!theApp.config.skinUse) theApp.OnPrintMessage(screen, 124, 70, "Charge Level", 255, 255, 255);

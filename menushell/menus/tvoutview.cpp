@@ -37,6 +37,8 @@ void CTvOutView::Initialize(bool refresh) {
   arrow_.reset(theApp.LoadImage("tvout", "arrow", nullptr));
   if (refresh) return;
   tvHandle = tvMode != 0 ? VideoControl(kOpenTvOutput, 0) : -1;
+  // No video controller answers on the desktop: a television the designer plugged in may.
+  if (tvMode != 0 && tvHandle <= 0) tvHandle = theApp.devices.OpenTvOutput();
   // A button still held when the screen was left is released elsewhere.
   for (bool& pressed : arrowPressed) pressed = false;
 }
@@ -88,7 +90,9 @@ void CTvOutView::OnDraw(SDL_Surface* screen) {
 }
 
 void CTvOutView::MoveTVScreen(SDL_Surface* screen, int direction, bool pressed) {
-  if (pressed && tvHandle > 0) ioctl(tvHandle, kTvMoveRequest, direction);
+  if (pressed && tvHandle > 0 && !theApp.devices.MoveTvPicture(tvHandle, direction)) {
+    ioctl(tvHandle, kTvMoveRequest, direction);
+  }
   arrowPressed[direction] = pressed;
   if (arrow_ == nullptr) return;
   const int w = arrow_->w / 2, h = arrow_->h / 4;

@@ -28,7 +28,8 @@ void CUSBView::Exitialize(bool) {
 
 void CUSBView::OnDraw(SDL_Surface* screen) {
   theApp.SetCPUClock(kUsbClock);
-  if (connected) {
+  // A computer holding the storage over the cable shows the screen connected as well.
+  if (connected || theApp.devices.usbCable) {
     BlitAt(body_.get(), nullptr, screen, 0, 0);
     const SurfacePtr picture(theApp.LoadImage("usb", "connected", nullptr));
     if (picture != nullptr) {

@@ -211,6 +211,42 @@ TEST_F(InputTest, TimerDropsMissedTicks) {
   EXPECT_EQ(spy.Take(), Log{});
 }
 
+// A held timer waits for the designer: the next key or button pressed or stick moved starts it
+// again; a release, a mouse or a window event does not; a new timer ends the hold.
+TEST_F(InputTest, HeldTimerWaitsForTheNextInput) {
+  theApp.AddTimer(100);
+  theApp.HoldTimerUntilInput();
+  CFakeClock::Advance(1000);
+  PushUser(7);
+  PushKey(SDLK_x, false);
+  PushButton(0, 0, false);
+  Run(4);
+  EXPECT_EQ(spy.Take(), (Log{"event" + std::to_string(SDL_USEREVENT), "up12"}));
+  PushKey(SDLK_x, true);
+  Run();
+  spy.Take();
+  CFakeClock::Advance(100);
+  Run();
+  EXPECT_EQ(spy.Take(), Log{"timer"});
+
+  theApp.HoldTimerUntilInput();
+  theApp.RemoveTimer();
+  PushAxis(0, 0, 20000);
+  PushAxis(0, 0, 0);
+  Run(2);
+  spy.Take();
+  CFakeClock::Advance(1000);
+  Run();
+  EXPECT_EQ(spy.Take(), Log{}) << "removed, the timer stays off";
+  theApp.AddTimer(50);
+  theApp.HoldTimerUntilInput();
+  theApp.AddTimer(60);
+  CFakeClock::Advance(60);
+  Run();
+  EXPECT_EQ(spy.Take(), Log{"timer"});
+  theApp.RemoveTimer();
+}
+
 TEST_F(InputTest, UserEvent1000TicksAtOnce) {
   PushUser(1000);
   PushUser(999);

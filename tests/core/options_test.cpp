@@ -2,12 +2,15 @@
 // Command-line options and the program's entry.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/mainmenuapp.h"
 #include "core/menuapp.h"
+#include "core/viewlist.h"
+#include "support/apptest.h"
 #include "support/workdir.h"
 
 namespace {
@@ -53,6 +56,36 @@ TEST(OptionsTest, ParsesExactOptionsOnly) {
   }
 }
 
+// Every screen can be the start screen, by the option its row names.
+TEST(OptionsTest, EveryScreenHasItsStartOption) {
+  for (const SViewRow& row : viewList) {
+    ASSERT_NE(row.option, nullptr) << row.name;
+    EXPECT_EQ(Parse({row.option}).startView, row.id) << row.option;
+    EXPECT_EQ(Parse({row.option, "--view-main"}).startView, VIEW_MAIN) << "the last one wins";
+  }
+}
+
+// Started on a screen that is normally reached through others (a player without a file, the
+// reading screen without a book, the photo display without a photo), each screen shows and takes
+// its buttons.
+class StartScreenTest : public AppTest {};
+
+TEST_F(StartScreenTest, EveryScreenShowsWithNothingOpenedBefore) {
+  for (const SViewRow& row : viewList) {
+    SCOPED_TRACE(row.name);
+    Restart();
+    theApp.startViewMode = row.id;
+    theApp.SetView(row.id);
+    EXPECT_EQ(theApp.currentViewMode, row.id);
+    EXPECT_EQ(theApp.currentView, theApp.ViewOf(row.id));
+    // The buttons that stay on the screen: the stick, the option and the volume.
+    for (uint8_t button : {BTN_DOWN, BTN_UP, BTN_RIGHT, BTN_LEFT, BTN_OPTION, BTN_VOLUP}) {
+      theApp.currentView->OnJoystickDown(theApp.screen, button);
+      theApp.currentView->OnJoystickUp(theApp.screen, button);
+    }
+  }
+}
+
 // Runs the real entry in a child process until its first screen is up, then closes the window.
 // The exit code reports the screen shown (bits 0-4), bootScript (bit 5) and whether the start-up
 // thread is still pending (bit 6).
@@ -83,4 +116,23 @@ TEST(EntryTest, StartScreenAndBootScript) {
   EXPECT_EXIT(RunEntry({"--view-music", "--view-photo"}), testing::ExitedWithCode(VIEW_PHOTO | 64),
               "");
   EXPECT_EXIT(RunEntry({}), testing::ExitedWithCode(VIEW_MAIN), "");
+  EXPECT_EXIT(RunEntry({"--view-photoimage"}), testing::ExitedWithCode(VIEW_PHOTOIMAGE | 64), "");
+  EXPECT_EXIT(RunEntry({"--view-ebooktext"}), testing::ExitedWithCode(VIEW_EBOOKTEXT | 64), "");
+}
+
+// The desktop has no console to give the shell its serial number: the entry gives it the demo
+// one, unless a number is known already.
+TEST(EntryTest, TheDesktopHasTheDemoSerialNumber) {
+  const unsigned char none[24] = {};
+  const unsigned char known[25] = "ABCD12345678901234567890";
+  unsigned char serial[24];
+  CMainMenuApp::WriteSerial(none);
+  EXPECT_TRUE(CMainMenuApp::UseDemoSerial());
+  theApp.ReadSerial(serial);
+  EXPECT_EQ(std::memcmp(serial, CMainMenuApp::kDemoSerial, 24), 0);
+  CMainMenuApp::WriteSerial(known);
+  EXPECT_FALSE(CMainMenuApp::UseDemoSerial());
+  theApp.ReadSerial(serial);
+  EXPECT_EQ(std::memcmp(serial, known, 24), 0);
+  CMainMenuApp::WriteSerial(none);
 }

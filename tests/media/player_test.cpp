@@ -171,6 +171,24 @@ TEST(PlayerModel, StatusFromTheDesktopPlayerOrFixed) {
   }
 }
 
+// Back to a start's values: what the user chose and the file, but the status the next refresh
+// gives.
+TEST(PlayerModel, ResetForgetsTheChoicesAndTheFile) {
+  CMusicPlayer music;
+  music.play("root/sd/music/a.mp3");
+  music.setPlaylist(3);
+  music.setSongInfo(INFO_PLAYMODE, 2);
+  music.setSongInfo(INFO_EQUALIZER, 7);
+  music.setSongInfo(INFO_VOLUME, 85);
+  music.updateStatus();
+  music.Reset();
+  const CMusicPlayer fresh;
+  for (int i = 0; i < INFO_COUNT; ++i) EXPECT_EQ(music.getSongInfo(i), fresh.getSongInfo(i)) << i;
+  EXPECT_STREQ(music.getName(), "");
+  EXPECT_STREQ(music.getPath(), "");
+  EXPECT_EQ(music.getPlaylist(), 0);
+}
+
 TEST(PlayerModel, FixedStatusWithoutADesktopPlayer) {
   CFakeStatus silent;
   silent.answers = false;

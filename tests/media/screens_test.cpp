@@ -164,6 +164,17 @@ TEST_F(MediaScreensTest, MusicPlayerWithTheFixedStatus) {
   EXPECT_GT(CountOnRow(0xFFFF, 149, 23, 100), 0);
 }
 
+// The console's player reports a mono song; the desktop's never does.
+TEST_F(MediaScreensTest, AMonoSongLightsTheMonoCell) {
+  theApp.devices.mono = true;
+  OpenMusicPlayer();
+  EXPECT_EQ(theApp.musicPlayer.getSongInfo(INFO_CHANNELS), 1);
+  EXPECT_EQ(Cell(222, 41), 3) << "mono lit";
+  theApp.devices.mono = false;
+  theApp.musicPlayView.OnDraw(theApp.screen);
+  EXPECT_EQ(Cell(222, 41), 1) << "stereo lit";
+}
+
 TEST_F(MediaScreensTest, MusicVolumeStrip) {
   OpenMusicPlayer();
   const struct {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
+#include "core/devices.h"
 #include "devicetest.h"
 
 namespace {
@@ -53,6 +55,37 @@ TEST(BatteryReading, SixSamplesFromTheDevice) {
   unlink(path.c_str());
 }
 
+// The battery a designer puts in the console reads, through the screen's own rule, as its level.
+TEST(BatteryReading, TheDesktopsBatteryReadsAsItsLevel) {
+  const struct {
+    int level;
+    bool charging;
+    bool answers;
+    int shown;  // starting from level 1
+  } cases[] = {
+      {CDevices::BATTERY_NONE, false, false, 1},
+      {CDevices::BATTERY_FULL, false, true, 0},
+      {CDevices::BATTERY_MIDDLE, false, true, 1},
+      {CDevices::BATTERY_LOW, false, true, 2},
+      {CDevices::BATTERY_LOW, true, true, 0},
+      {CDevices::BATTERY_NONE, true, true, 0},
+      {7, false, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << (c.charging ? " charging" : ""));
+    CDevices devices;
+    devices.batteryLevel = c.level;
+    devices.charging = c.charging;
+    uint16_t samples[kBatterySamples] = {};
+    ASSERT_EQ(devices.BatterySamples(samples), c.answers);
+    if (!c.answers) continue;
+    // Six readings, not one repeated: the highest and the lowest are left out.
+    EXPECT_GT(*std::max_element(samples, samples + kBatterySamples),
+              *std::min_element(samples, samples + kBatterySamples));
+    EXPECT_EQ(BatteryLevel(BatteryValue(samples), 1), c.shown);
+  }
+}
+
 const uint32_t frameList[3] = {0x20C040, 0xF8C000, 0xF82000};
 
 class BatteryViewTest : public DeviceTest {
@@ -89,6 +122,33 @@ TEST_F(BatteryViewTest, OptionShowsTheNextFrame) {
   EXPECT_EQ(Frame(), 1);
   theApp.batteryView.OnJoystickDown(theApp.screen, BTN_MENU);
   EXPECT_EQ(theApp.currentViewMode, VIEW_MAIN);
+}
+
+// Without a battery device the screen asks the desktop's devices; with none there it keeps its
+// level, as Option leaves it.
+TEST_F(BatteryViewTest, ShowsTheBatteryTheDesktopAnswersWith) {
+  theApp.SetView(VIEW_BATTERY);
+  const struct {
+    int level;
+    bool charging;
+    int frame;
+  } cases[] = {{CDevices::BATTERY_LOW, false, 2},
+               {CDevices::BATTERY_MIDDLE, false, 1},
+               {CDevices::BATTERY_MIDDLE, true, 0},
+               {CDevices::BATTERY_NONE, false, 0},
+               {CDevices::BATTERY_LOW, false, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << (c.charging ? " charging" : ""));
+    theApp.devices.batteryLevel = c.level;
+    theApp.devices.charging = c.charging;
+    theApp.batteryView.OnDraw(theApp.screen);
+    EXPECT_EQ(Frame(), c.frame);
+  }
+  theApp.devices.Reset();
+  PushKey(SDLK_w, true);  // Option still steps on from the level shown
+  PushKey(SDLK_w, false);
+  Run(2);
+  EXPECT_EQ(Frame(), 0);
 }
 
 TEST_F(BatteryViewTest, CaptionOnlyWithoutASkin) {

@@ -52,6 +52,12 @@ TEST_F(InfomationViewTest, SerialNumberAndModel) {
   EXPECT_TRUE(BandShows(15, 100, 50, "S/N", kText, kBody));
 }
 
+TEST_F(InfomationViewTest, TheDesktopsDemoSerialNumber) {
+  ASSERT_TRUE(CMainMenuApp::UseDemoSerial());
+  theApp.SetView(VIEW_INFOMATION);
+  EXPECT_TRUE(BandShows(70, 100, 250, "DEMO.00.01 - STUDIO00 - 00000001", kText, kBody));
+}
+
 TEST_F(InfomationViewTest, VersionFile) {
   const struct {
     const char* file;  // null: no file

@@ -93,6 +93,38 @@ TEST_F(TvOutViewTest, BTurnsTheOutputOnAndOptionOff) {
   }
 }
 
+// With a television plugged in, the output opens on it and the picture moves go there.
+TEST_F(TvOutViewTest, ATelevisionTakesThePictureMoves) {
+  const struct {
+    bool television;
+    int mode;
+    int handle;
+    int moves;
+  } cases[] = {{true, 1, CDevices::kTelevisionHandle, 1},
+               {true, 0, -1, 0},  // the output off opens nothing
+               {false, 1, -1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.television << " mode " << c.mode);
+    theApp.devices.Reset();
+    theApp.devices.television = c.television;
+    theApp.tvOutView.tvMode = c.mode;
+    theApp.SetView(VIEW_TVOUT);
+    EXPECT_EQ(theApp.tvOutView.tvHandle, c.handle);
+    PushKey(SDLK_DOWN, true);
+    PushKey(SDLK_DOWN, false);
+    Run(2);
+    EXPECT_EQ(theApp.devices.tvMoves[3], c.moves);
+    EXPECT_EQ(theApp.devices.tvMoves[0] + theApp.devices.tvMoves[1] + theApp.devices.tvMoves[2], 0);
+    theApp.SetView(VIEW_SETTING);
+  }
+  // A handle that is not the television's goes to the device, not to the count.
+  CDevices devices;
+  devices.television = true;
+  EXPECT_FALSE(devices.MoveTvPicture(5, 0));
+  EXPECT_TRUE(devices.MoveTvPicture(CDevices::kTelevisionHandle, 9));  // taken, not counted
+  EXPECT_EQ(devices.tvMoves[0] + devices.tvMoves[1] + devices.tvMoves[2] + devices.tvMoves[3], 0);
+}
+
 TEST_F(TvOutViewTest, ArrowShowsPressedWhileHeld) {
   theApp.tvOutView.tvMode = 1;
   theApp.SetView(VIEW_TVOUT);

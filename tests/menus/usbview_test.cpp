@@ -77,6 +77,20 @@ TEST_F(UsbViewTest, ConnectThenBackTwice) {
   EXPECT_EQ(theApp.currentViewMode, VIEW_SETTING);
 }
 
+// A computer on the cable holds the storage whatever the screen's own state says.
+TEST_F(UsbViewTest, AComputerOnTheCableShowsItConnected) {
+  theApp.devices.usbCable = true;
+  theApp.usbView.OnDraw(theApp.screen);
+  EXPECT_TRUE(ShowsConnected());
+  EXPECT_FALSE(theApp.usbView.connected);
+  theApp.SetView(VIEW_SETTING);
+  theApp.SetView(VIEW_USB);
+  EXPECT_TRUE(ShowsConnected());
+  theApp.devices.usbCable = false;
+  theApp.usbView.OnDraw(theApp.screen);
+  ExpectChoice(0);
+}
+
 TEST_F(UsbViewTest, EnteringAgainStartsUnconnected) {
   theApp.usbView.OnJoystickDown(theApp.screen, BTN_B);
   theApp.usbView.OnJoystickDown(theApp.screen, BTN_MENU);
