@@ -114,6 +114,39 @@ TEST(DemoStorage, CoversEveryKindOfFile) {
   EXPECT_GT(fs::file_size(kDemo + "/sd/books/long-road.txt"), 3u << 20);
 }
 
+// The photo browser lists it among the photos; no decoder takes it.
+TEST(DemoStorage, APhotoThatCannotBeShown) {
+  const std::string path = kDemo + "/sd/photos/formats/cut_short.jpg";
+  ASSERT_TRUE(fs::is_regular_file(path));
+  EXPECT_LT(fs::file_size(path), 64u);
+  ASSERT_EQ(SDL_Init(0), 0);
+  SDL_Surface* s = IMG_Load(path.c_str());
+  EXPECT_EQ(s, nullptr);
+  if (s != nullptr) SDL_FreeSurface(s);
+}
+
+// The information screen shows the first line of the working directory's "version".
+TEST(DemoStorage, TheVersionFileBesideTheStorage) {
+  EXPECT_EQ(ReadAll(DEMO_VERSION), "2.1.0 (studio demo)\n");
+  EXPECT_FALSE(fs::exists(kDemo + "/version")) << "it lies beside root/, not in it";
+  // Like every demo file, it is written only where there is none.
+  TempDir dir;
+  const std::string root = dir.path() + "/root", version = dir.path() + "/version";
+  fs::copy(kDemo, root, fs::copy_options::recursive);
+  WriteAll(version, "my own build\n");
+  std::string out;
+  ASSERT_EQ(
+      RunTool(std::string(DEMOGEN_PATH) + " --version " + Quote(version) + " " + Quote(root), &out),
+      0);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(ReadAll(version), "my own build\n");
+  fs::remove(version);
+  ASSERT_EQ(
+      RunTool(std::string(DEMOGEN_PATH) + " --version " + Quote(version) + " " + Quote(root), &out),
+      0);
+  EXPECT_EQ(ReadAll(version), ReadAll(DEMO_VERSION));
+}
+
 TEST(DemoStorage, FontsOpen) {
   ASSERT_EQ(TTF_Init(), 0);
   for (const char* font : {"sd/fonts/DejaVuSans.ttf", "sd/fonts/DejaVuSerif.ttf"}) {

@@ -45,6 +45,8 @@ TEST(Prepare, FillsAWorkingDirectoryAndNeverReplacesAFile) {
   }
   EXPECT_FALSE(fs::exists(work + "/root/ext"));
   EXPECT_FALSE(fs::exists(work + "/root/image/imgmain/button.png.part"));
+  // The console's version file for the information screen, beside root/.
+  EXPECT_EQ(ReadAll(work + "/version"), ReadAll(DEMO_VERSION));
 
   // The user's changes survive a second run; only what is missing comes back.
   const char* const changed[] = {

@@ -27,8 +27,13 @@ using tovitheme::Canvas;
 namespace {
 
 const char* const kUsage =
-    "usage: demogen [--fonts DIR] [--licenses DIR] ROOT\n"
-    "Creates ROOT/sd and ROOT/nand with demo files; a file that already exists is left alone.\n";
+    "usage: demogen [--fonts DIR] [--licenses DIR] [--version FILE] ROOT\n"
+    "Creates ROOT/sd and ROOT/nand with demo files, and with --version the console's version\n"
+    "file FILE (the working directory's \"version\", beside ROOT); a file that already exists\n"
+    "is left alone.\n";
+
+// What the information screen shows as the console's software version: its first line.
+const char kVersionText[] = "2.1.0 (studio demo)\n";
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -50,8 +55,9 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 struct Job {
-  std::string path;  // below ROOT
+  std::string path;  // below ROOT, or as given when `given`
   std::function<bool(const std::string& file)> make;
+  bool given = false;
 };
 
 bool WritePhoto(const DemoPhoto& photo, tovitheme::TextDraw& text, const std::string& file) {
@@ -182,6 +188,8 @@ std::vector<Job> Jobs(tovitheme::TextDraw& text, const std::string& fonts,
   song("sd/music/Demo Single.mp3", "Demo Single", "Singles");
   song("nand/music/Voice Memo.wav", "Voice Memo", "");
 
+  bytes("sd/photos/formats/cut_short.jpg", CutShortJpeg);
+
   bytes("sd/movies/Harbour Lights.avi", [] { return AviStub("TOVI demo film: Harbour Lights"); });
   bytes("sd/movies/trips/Mountain Walk.ogm",
         [] { return OggStub("TOVI demo film: Mountain Walk"); });
@@ -213,13 +221,15 @@ std::vector<Job> Jobs(tovitheme::TextDraw& text, const std::string& fonts,
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string fonts = TOVI_FONT_DIR, licenses = "/usr/share/common-licenses", root;
+  std::string fonts = TOVI_FONT_DIR, licenses = "/usr/share/common-licenses", root, version;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--fonts" && i + 1 < argc) {
       fonts = argv[++i];
     } else if (arg == "--licenses" && i + 1 < argc) {
       licenses = argv[++i];
+    } else if (arg == "--version" && i + 1 < argc) {
+      version = argv[++i];
     } else if (root.empty() && !arg.empty() && arg[0] != '-') {
       root = arg;
     } else {
@@ -233,11 +243,18 @@ int main(int argc, char** argv) {
   }
   tovitheme::TextDraw text(fonts);
   int failures = 0, made = 0;
-  for (const Job& job : Jobs(text, fonts, licenses)) {
-    const std::string file = root + "/" + job.path;
+  std::vector<Job> jobs = Jobs(text, fonts, licenses);
+  if (!version.empty()) {
+    jobs.push_back(
+        {version, [](const std::string& file) { return tovitheme::WriteFile(file, kVersionText); },
+         true});
+  }
+  for (const Job& job : jobs) {
+    const std::string file = job.given ? job.path : root + "/" + job.path;
     // Whatever is there already, possibly changed by the user, stays as it is.
     if (Exists(file)) continue;
-    const std::string dir = file.substr(0, file.rfind('/'));
+    const size_t slash = file.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : file.substr(0, slash);
     const std::string partial = file + ".part";
     // Written under a temporary name first, so an interrupted run leaves no half file that a
     // later run would then keep.

@@ -110,6 +110,12 @@ std::vector<uint8_t> AviStub(const std::string& note) {
   return out;
 }
 
+std::vector<uint8_t> CutShortJpeg() {
+  // Start of image, then a JFIF 1.1 header segment of 16 bytes: 72 dots per inch, no thumbnail.
+  return {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J',  'F',  'I',  'F',
+          0x00, 0x01, 0x01, 0x01, 0x00, 0x48, 0x00, 0x48, 0x00, 0x00};
+}
+
 std::vector<uint8_t> ProgramStub(const std::string& name) {
   std::vector<uint8_t> out;
   Put(out, "TOVI demo program: " + name +

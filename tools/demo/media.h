@@ -17,6 +17,9 @@ std::vector<uint8_t> TaggedMp3(const std::string& title, const std::string& arti
 std::vector<uint8_t> OggStub(const std::string& note);
 // A RIFF AVI header with a JUNK chunk carrying a note.
 std::vector<uint8_t> AviStub(const std::string& note);
+// A JPEG cut short after its first segment, as an interrupted copy leaves one: no picture follows,
+// so every decoder refuses it. The photo browser lists it as a photo that cannot be shown.
+std::vector<uint8_t> CutShortJpeg();
 // A program stand-in for the launchers.
 std::vector<uint8_t> ProgramStub(const std::string& name);
 

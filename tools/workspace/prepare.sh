@@ -44,4 +44,5 @@ cp -R -n "$build/root/." "$workdir/root/"
 # The sample skin: its pictures come from the build, its INI files with them.
 cp -R -n "$build/skin/." "$workdir/skin/"
 # root/sd and root/nand with demo files; root/ext stays absent, as on a console without a card.
-"$build/bin/demogen" "$workdir/root"
+# The console's version file, which the information screen shows, goes beside root/.
+"$build/bin/demogen" --version "$workdir/version" "$workdir/root"
