@@ -11,6 +11,7 @@
 
 #include "core/devices.h"
 #include "core/shellhooks.h"
+#include "core/statereach.h"
 #include "core/view.h"
 #include "core/viewlist.h"
 #include "draw/surface.h"
@@ -166,6 +167,8 @@ class CMainMenuApp {
 
   // What the console's devices answer where the desktop has none.
   CDevices devices;
+  // What the state list's last reach left for the next one to undo.
+  SReachLeftOver reachLeftOver;
 
   ViewMode lastMovieView = VIEW_MOVIE;
   ViewMode lastMusicView = VIEW_MUSIC;
