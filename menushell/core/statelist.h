@@ -33,7 +33,9 @@ const SScreenState* FindState(const std::string& screen, const std::string& name
 // kept folders, menus, modes and pages, the players' choices, the device answers, the buttons an
 // earlier call left held, the files it wrote) whatever an earlier call or the designer did, so a
 // state looks the same reached after any other. A studio started on another screen keeps its
-// start screen.
+// start screen. What a state leaves (the settings it saved, the mark file of the comic it read,
+// which is written as the photo display is left) is put back by the next call: a run that ends
+// after a state reaches "main"-"entered" last.
 //
 // The buttons go through the event loop's own handling of an event (CMainMenuApp::HandleEvent),
 // not through SDL's queue, so events the designer makes meanwhile wait there for the loop as ever.
