@@ -69,6 +69,9 @@ bool CMainMenuApp::MsgTurn() {
         }
         break;
       }
+      case SDL_KEYUP:
+        if (!hooks.keyUp || !hooks.keyUp(event.key.keysym.sym)) currentView->OnProc(screen, &event);
+        break;
       case SDL_JOYBUTTONDOWN:
         if (terminateEnabled && event.jbutton.which == 0 && event.jbutton.button == kQuitButton) {
           quit = true;
