@@ -86,6 +86,9 @@ bool CMainMenuApp::HandleEvent(SDL_Event* event) {
       if (!hooks.key || !hooks.key(key.sym)) currentView->OnProc(screen, event);
       return false;
     }
+    case SDL_KEYUP:
+      if (!hooks.keyUp || !hooks.keyUp(event->key.keysym.sym)) currentView->OnProc(screen, event);
+      return false;
     case SDL_JOYBUTTONDOWN:
       if (terminateEnabled && event->jbutton.which == 0 && event->jbutton.button == kQuitButton) {
         return true;

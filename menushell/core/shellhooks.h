@@ -17,6 +17,9 @@ struct SShellHooks {
   // A key pressed, before the console's key table sees it; true when the hook took the key, which
   // then goes no further.
   std::function<bool(SDLKey key)> key;
+  // A key released, before the screen sees it; true when the hook took it, which then goes no
+  // further (the release of a key whose press the hook took).
+  std::function<bool(SDLKey key)> keyUp;
   // At the start and the end of each turn of the event loop.
   std::function<void()> turnStarts;
   std::function<void()> turnEnds;

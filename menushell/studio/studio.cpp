@@ -1,5 +1,6 @@
 // TOVI Theme Studio
-// CStudio: the studio's options, its hooks into the shell and the designer's own keys.
+// CStudio: the studio's options, its hooks into the shell, the designer's own keys and the way to
+// the picker's choice.
 #include "studio/studio.h"
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "core/mainmenuapp.h"
+#include "studio/pickersettings.h"
 #include "studio/screenshot.h"
 #include "studio/skinreport.h"
 
@@ -39,6 +41,8 @@ CStudio::CStudio() : terminal_(dup(STDOUT_FILENO)) {
   // The outlines reach the window as a layer of the overlay, which skips them while they are off.
   overlay.AddLayer([this](SDL_Surface* frame) { outlines.Draw(frame); },
                    [this] { return outlines.on(); });
+  overlay.AddPanel([this](SDL_Surface* frame) { picker.Draw(frame); },
+                   [this] { return picker.open(); });
 }
 
 CStudio::~CStudio() {
@@ -58,7 +62,8 @@ void CStudio::Attach(CMainMenuApp& app) {
   hooks.present = [this](SDL_Surface* surface, int x, int y, int w, int h) {
     overlay.PresentRect(surface, x, y, w, h);
   };
-  hooks.key = [this](SDLKey key) { return OnKey(key); };
+  hooks.key = [this](SDLKey key) { return OnKeyDown(key); };
+  hooks.keyUp = [this](SDLKey key) { return OnKeyUp(key); };
   hooks.turnStarts = [this] {
     if (skinWatch.enabled()) {
       const SConfig& config = app_->config;
@@ -72,10 +77,13 @@ void CStudio::Attach(CMainMenuApp& app) {
   // The last message is about the skin as it was.
   hooks.skinKeyStarts = [this] { overlay.CloseMessage(); };
   hooks.skinKeyEnds = [this](const SExportResult* exported) { OnSkinKeyEnds(exported); };
+  picker.SetSettings(PickerSettings(app));
 }
 
 void CStudio::Detach() {
   outlines.SetOn(false, nullptr);
+  picker.Close();
+  held_.clear();
   if (app_ == nullptr) return;
   app_->hooks = SShellHooks();
   app_ = nullptr;
@@ -87,10 +95,103 @@ void CStudio::OnSkinKeyEnds(const SExportResult* exported) {
   overlay.ShowMessage(report.Message(exported));
 }
 
+bool CStudio::OnKeyDown(SDLKey key) {
+  if (reaching_) return false;
+  const auto held = held_.find(key);
+  if (held != held_.end()) {
+    // SDL's repeat of a key still down goes where its press went; a studio key acts again.
+    if (!held->second) return picker.open();
+    if (picker.open()) {
+      OnPickerKey(key);
+    } else {
+      OnKey(key);
+    }
+    return true;
+  }
+  const bool taken = picker.open() ? OnPickerKey(key) : OnKey(key);
+  held_[key] = taken;
+  return taken;
+}
+
+bool CStudio::OnKeyUp(SDLKey key) {
+  if (reaching_) return false;
+  const auto held = held_.find(key);
+  // A release without its press (it went down before the studio was attached) goes to the
+  // screen, unless the picker holds the keys.
+  if (held == held_.end()) return picker.open();
+  const bool taken = held->second;
+  held_.erase(held);
+  return taken;
+}
+
+void CStudio::OpenPicker() {
+  // The help would lie under the picker and show again as it closes.
+  if (overlay.HelpVisible()) overlay.ToggleHelp();
+  picker.Open(app_->currentViewMode);
+  overlay.Refresh();
+}
+
+bool CStudio::OnPickerKey(SDLKey key) {
+  if (key == SDLK_F12) return false;
+  switch (picker.OnKey(key)) {
+    case CStatePicker::Action::None:
+      break;
+    case CStatePicker::Action::Moved:
+      overlay.Refresh();
+      break;
+    case CStatePicker::Action::Changed: {
+      const SPickerSetting* setting = picker.SelectedSetting();
+      // A screen reads such an answer as it opens: set it up again, as F11 does without reading
+      // the skin.
+      if (setting != nullptr && setting->refresh && app_->currentView != nullptr &&
+          app_->screen != nullptr) {
+        app_->currentView->OnRefresh(app_->screen);
+      }
+      overlay.Refresh();
+      break;
+    }
+    case CStatePicker::Action::Close:
+      picker.Close();
+      overlay.Refresh();
+      break;
+    case CStatePicker::Action::Go: {
+      const SScreenState state = *picker.Selected();
+      picker.Close();
+      overlay.Refresh();
+      GoTo(state);
+      break;
+    }
+  }
+  return true;
+}
+
+void CStudio::GoTo(const SScreenState& state) {
+  std::string error;
+  reaching_ = true;
+  const bool reached = reach(state, &error);
+  reaching_ = false;
+  const std::string name = ScreenName(state.view) + "-" + state.name;
+  if (reached) {
+    picker.Remember(state);
+    if (overlay.MessageVisible() && overlay.Message().title == failure_) overlay.CloseMessage();
+    return;
+  }
+  SStudioMessage message;
+  message.title = "State not reached: " + name;
+  message.lines.push_back({SStudioLine::Kind::Info, state.description});
+  message.lines.push_back(
+      {SStudioLine::Kind::Error, error.empty() ? "no reason was given" : error});
+  failure_ = message.title;
+  overlay.ShowMessage(std::move(message));
+}
+
 bool CStudio::OnKey(SDLKey key) {
   if (overlay.OnKey(key)) return true;
   SDL_Surface* screen = app_->screen;
   switch (key) {
+    case CStatePicker::kKey:
+      OpenPicker();
+      return true;
     case SDLK_F2:
       if (outlines.on()) {
         outlines.SetOn(false, nullptr);

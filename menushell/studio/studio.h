@@ -1,14 +1,20 @@
 // TOVI Theme Studio
 // CStudio: what the studio lays over the console's shell — panels, outlines, the live reload,
-// screenshots, the skin report and the window scale — attached through the shell's hooks.
+// screenshots, the skin report, the window scale and the state picker — attached through the
+// shell's hooks.
 #pragma once
 
 #include <SDL.h>
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "core/statelist.h"
 #include "studio/elementoutlines.h"
 #include "studio/skinwatch.h"
+#include "studio/statepicker.h"
 #include "studio/studiooverlay.h"
 #include "studio/windowscale.h"
 
@@ -53,15 +59,39 @@ class CStudio {
   CSkinWatch skinWatch;
   // The window's scaling factor, applied when the window opens.
   int windowScale = CWindowScale::kNone;
+  // F4: every screen with its states, to go to one through the real screens, and the settings
+  // of PickerSettings under them.
+  CStatePicker picker;
+  // How the picker's choice is reached: ReachState, unless a test gives another way.
+  std::function<bool(const SScreenState& state, std::string* error)> reach = ReachState;
 
  private:
-  // The designer's keys outside the key table (F1 and F3 of the overlay, F2 outlines, F9 and
-  // Print Screen screenshots); false for any other key, which then goes to the screen.
+  // A key pressed, before the key table: the picker's while it is open, else OnKey's. True when
+  // the studio took it.
+  bool OnKeyDown(SDLKey key);
+  // A key released: the studio takes it when it took the press.
+  bool OnKeyUp(SDLKey key);
+  // The designer's keys outside the key table (F1 and F3 of the overlay, F2 outlines, F4 the
+  // picker, F9 and Print Screen screenshots); false for any other key, which then goes to the
+  // screen.
   bool OnKey(SDLKey key);
+  // Every key while the picker is open but F12, the key table's end of the studio.
+  bool OnPickerKey(SDLKey key);
+  void OpenPicker();
+  // Goes to the picker's choice; a failure stays in the message panel, saying why.
+  void GoTo(const SScreenState& state);
   // After F11 or F8: the skin checked, its findings (and the export's outcome) in the panel.
   void OnSkinKeyEnds(const SExportResult* exported);
 
   CMainMenuApp* app_ = nullptr;
+  // Each key held down and whether the studio took its press: its release and SDL's repeats of
+  // it go the same way, so no screen sees half a press (the main menu acts on Return's release,
+  // which would follow the picker's Return into the screen it opened).
+  std::map<SDLKey, bool> held_;
+  // While the picker's choice is being reached every key goes to the screens, as pressed.
+  bool reaching_ = false;
+  // The title of the picker's last failure, closed by the next state reached.
+  std::string failure_;
   // The terminal the studio was started from, taken before start-up sends standard output to the
   // null device; -1 when there was none.
   int terminal_;

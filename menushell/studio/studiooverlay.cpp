@@ -13,67 +13,30 @@
 #include "draw/blit.h"
 #include "draw/clock.h"
 #include "draw/drawobserver.h"
+#include "studio/panelstyle.h"
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 
 namespace {
 
-// Panel geometry: the glyph font is 12 pixels high; a frame of 1 and a padding of 3 pixels.
-constexpr int kRowHeight = 12;
-constexpr int kMargin = 4;
-constexpr int kInset = 4;         // frame and padding
+constexpr int kRowHeight = kPanelRowHeight;
+constexpr int kMargin = kPanelMargin;
+constexpr int kInset = kPanelInset;
 constexpr int kMessageRows = 10;  // the title included: the upper half of the screen stays free
 constexpr int kMessageWidth = kScreenWidth - 2 * kMargin;
 constexpr int kTextWidth = kMessageWidth - 2 * kInset;
 
-struct SColour {
-  Uint8 r, g, b;
-};
-
-// Dark and opaque, so the panels read the same on any skin.
-constexpr SColour kBacking = {0x14, 0x14, 0x1E};
-constexpr SColour kFrame = {0xB4, 0xB4, 0xBE};
-constexpr SColour kTitle = {0xFF, 0xC8, 0x50};
-constexpr SColour kHint = {0x90, 0x90, 0x9A};
-constexpr SColour kText = {0xE6, 0xE6, 0xE6};
-constexpr SColour kGood = {0x90, 0xF0, 0x90};
-constexpr SColour kWarning = {0xFF, 0xD0, 0x60};
-constexpr SColour kError = {0xFF, 0x70, 0x70};
-
-SColour ColourOf(SStudioLine::Kind kind) {
+SPanelColour ColourOf(SStudioLine::Kind kind) {
   switch (kind) {
     case SStudioLine::Kind::Good:
-      return kGood;
+      return kPanelGood;
     case SStudioLine::Kind::Warning:
-      return kWarning;
+      return kPanelWarning;
     case SStudioLine::Kind::Error:
-      return kError;
+      return kPanelError;
     default:
-      return kText;
+      return kPanelText;
   }
-}
-
-void Print(SDL_Surface* frame, int x, int y, const std::string& text, SColour colour) {
-  theApp.OnPrintMessage(frame, x, y, text.c_str(), colour.r, colour.g, colour.b);
-}
-
-int Width(const std::string& text) {
-  uint16_t* units = OnUTF8ToUnicode(text.c_str(), 0);
-  int width = 0;
-  for (const uint16_t* unit = units; unit != nullptr && *unit != 0; ++unit) {
-    width += GlyphWidth(*unit);
-  }
-  std::free(units);
-  return width;
-}
-
-// A framed, opaque box.
-void Box(SDL_Surface* frame, const SDL_Rect& rect) {
-  SDL_Rect outer = rect;
-  FillRect(frame, &outer, SDL_MapRGB(frame->format, kFrame.r, kFrame.g, kFrame.b));
-  SDL_Rect inner = {static_cast<Sint16>(rect.x + 1), static_cast<Sint16>(rect.y + 1),
-                    static_cast<Uint16>(rect.w - 2), static_cast<Uint16>(rect.h - 2)};
-  FillRect(frame, &inner, SDL_MapRGB(frame->format, kBacking.r, kBacking.g, kBacking.b));
 }
 
 // `text` broken into rows no wider than `width` pixels, after a space or a slash where one is
@@ -145,7 +108,8 @@ SurfacePtr SameFormat(SDL_Surface* like) {
                                          f->Gmask, f->Bmask, f->Amask));
 }
 
-// One row of the help panel: a header, or what to press and what it does.
+// One row of the help panel: a header with its hint at the right, or what to press and what it
+// does.
 struct SHelpRow {
   bool header;
   std::string left;
@@ -156,8 +120,8 @@ constexpr int kStudioColumn = 42;   // "Ctrl+C" and a space
 constexpr int kConsoleColumn = 66;  // "Vol + / -" and a space
 
 const SHelpRow studioKeyList[] = {
-    {false, "F1", "this help, on and off"},          {false, "F2", "element outlines, on and off"},
-    {false, "F3", "close the message panel"},        {false, "F8", "reload, check, export as .vqs"},
+    {false, "F2", "element outlines, on and off"},   {false, "F3", "close the message panel"},
+    {false, "F4", "go to a screen and state"},       {false, "F8", "reload, check, export as .vqs"},
     {false, "F9", "screenshot (also Print Screen)"}, {false, "F11", "reload the skin and check it"},
     {false, "F12", "end the studio at once"},        {false, "Ctrl+C", "quit"},
 };
@@ -205,7 +169,8 @@ std::string KeysOf(uint8_t button) {
 
 std::vector<SHelpRow> HelpTable() {
   std::vector<SHelpRow> rows;
-  rows.push_back({true, "Studio keys", ""});
+  // The panel fills the screen's height: F1, the key that shows it, is the hint beside the header.
+  rows.push_back({true, "Studio keys", "F1 closes"});
   rows.insert(rows.end(), std::begin(studioKeyList), std::end(studioKeyList));
   rows.push_back({true, "Console buttons", ""});
   for (const SButtonRow& row : buttonRowList) {
@@ -258,6 +223,10 @@ void CStudioOverlay::AddLayer(Layer layer) { layers_.push_back({std::move(layer)
 
 void CStudioOverlay::AddLayer(Layer layer, std::function<bool()> visible) {
   layers_.push_back({std::move(layer), std::move(visible)});
+}
+
+void CStudioOverlay::AddPanel(Layer panel, std::function<bool()> visible) {
+  panels_.push_back({std::move(panel), std::move(visible)});
 }
 
 bool CStudioOverlay::OnKey(SDLKey key) {
@@ -336,8 +305,10 @@ void CStudioOverlay::Free() {
 
 bool CStudioOverlay::AnythingVisible() const {
   if (messageShown_ || helpShown_) return true;
-  for (const SLayer& layer : layers_) {
-    if (!layer.visible || layer.visible()) return true;
+  for (const std::vector<SLayer>* list : {&layers_, &panels_}) {
+    for (const SLayer& layer : *list) {
+      if (!layer.visible || layer.visible()) return true;
+    }
   }
   return false;
 }
@@ -348,46 +319,50 @@ void CStudioOverlay::DrawLayers(SDL_Surface* frame) {
   }
   if (messageShown_) DrawMessage(frame);
   if (helpShown_) DrawHelp(frame);
+  for (const SLayer& panel : panels_) {
+    if (panel.visible()) panel.draw(frame);
+  }
 }
 
 void CStudioOverlay::DrawMessage(SDL_Surface* frame) const {
   const SDL_Rect rect = MessageRect();
-  Box(frame, rect);
+  PanelBox(frame, rect);
   const int x = rect.x + kInset;
   int y = rect.y + kInset;
-  Print(frame, x, y, message_.title, kTitle);
+  PanelPrint(frame, x, y, message_.title, kPanelTitle);
   const std::string hint = "F3 closes";
-  Print(frame, rect.x + rect.w - kInset - Width(hint), y, hint, kHint);
+  PanelPrint(frame, rect.x + rect.w - kInset - PanelTextWidth(hint), y, hint, kPanelHint);
   for (const SRow& row : rows_) {
     y += kRowHeight;
-    const SColour colour = ColourOf(row.kind);
+    const SPanelColour colour = ColourOf(row.kind);
     DrawText(frame, x, y, row.text.data(), -1, colour.r, colour.g, colour.b);
   }
 }
 
+SDL_Rect CStudioOverlay::HelpRect() const {
+  if (!helpShown_) return {0, 0, 0, 0};
+  const int height = static_cast<int>(HelpTable().size()) * kRowHeight + 2 * kInset;
+  return {kMargin, static_cast<Sint16>(std::max(0, (kScreenHeight - height) / 2)), kMessageWidth,
+          static_cast<Uint16>(height)};
+}
+
 void CStudioOverlay::DrawHelp(SDL_Surface* frame) const {
-  const std::vector<SHelpRow> rows = HelpTable();
-  const int height = static_cast<int>(rows.size()) * kRowHeight + 2 * kInset;
-  const SDL_Rect rect = {kMargin, static_cast<Sint16>(std::max(0, (kScreenHeight - height) / 2)),
-                         kMessageWidth, static_cast<Uint16>(height)};
-  Box(frame, rect);
+  const SDL_Rect rect = HelpRect();
+  PanelBox(frame, rect);
   const int x = rect.x + kInset;
   int y = rect.y + kInset;
   int column = kStudioColumn;
   bool first = true;
-  for (const SHelpRow& row : rows) {
+  for (const SHelpRow& row : HelpTable()) {
     if (row.header) {
-      Print(frame, x, y, row.left, kTitle);
-      if (first) {
-        const std::string hint = "F1 closes";
-        Print(frame, rect.x + rect.w - kInset - Width(hint), y, hint, kHint);
-      } else {
-        column = kConsoleColumn;
-      }
+      PanelPrint(frame, x, y, row.left, kPanelTitle);
+      const int hint = rect.x + rect.w - kInset - PanelTextWidth(row.right);
+      PanelPrint(frame, hint, y, row.right, kPanelHint);
+      if (!first) column = kConsoleColumn;
       first = false;
     } else {
-      Print(frame, x, y, row.left, kText);
-      Print(frame, x + column, y, row.right, kText);
+      PanelPrint(frame, x, y, row.left, kPanelText);
+      PanelPrint(frame, x + column, y, row.right, kPanelText);
     }
     y += kRowHeight;
   }

@@ -49,8 +49,11 @@ class CStudioOverlay {
   // help panels lie above every layer.
   void AddLayer(Layer layer);
   void AddLayer(Layer layer, std::function<bool()> visible);
+  // A panel of the studio's own that takes the keys while it is shown (the state picker): drawn
+  // over everything else, the message and help panels too, while `visible` says so.
+  void AddPanel(Layer panel, std::function<bool()> visible);
 
-  // The studio's own keys (F1 help, F3 close the message); true when `key` was one of them.
+  // The overlay's own keys (F1 help, F3 close the message); true when `key` was one of them.
   bool OnKey(SDLKey key);
   // Called once per turn of the event loop: closes a message whose time is up.
   void Tick();
@@ -67,6 +70,8 @@ class CStudioOverlay {
 
   void ToggleHelp();
   bool HelpVisible() const { return helpShown_; }
+  // Where the help panel lies on the screen; empty when it is hidden.
+  SDL_Rect HelpRect() const;
   // The help panel's text, row by row, as drawn.
   static std::vector<std::string> HelpRows();
 
@@ -102,6 +107,7 @@ class CStudioOverlay {
   void LayOut();
 
   std::vector<SLayer> layers_;
+  std::vector<SLayer> panels_;
   SStudioMessage message_;
   bool messageShown_ = false;
   uint32_t messageUntil_ = 0;

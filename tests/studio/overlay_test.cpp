@@ -190,7 +190,8 @@ TEST_F(OverlayTest, HelpNamesEveryStudioKeyAndEveryKeyOfTheKeyTable) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
   };
-  for (const char* key : {"F1 ", "F2 ", "F3 ", "F8 ", "F9 ", "F11 ", "F12 ", "Print Screen"}) {
+  for (const char* key :
+       {"F1 ", "F2 ", "F3 ", "F4 ", "F8 ", "F9 ", "F11 ", "F12 ", "Print Screen"}) {
     EXPECT_NE(all.find(key), std::string::npos) << key << " in\n" << all;
   }
   for (const SKeyMap* row = keymap; row->key != 0; ++row) {
@@ -201,6 +202,16 @@ TEST_F(OverlayTest, HelpNamesEveryStudioKeyAndEveryKeyOfTheKeyTable) {
   Press(SDLK_F1);
   EXPECT_FALSE(Studio().overlay.HelpVisible());
   EXPECT_EQ(Differences(Window(), theApp.screen), 0);
+}
+
+// Every row of the help, the last console button too, lies on the screen.
+TEST_F(OverlayTest, HelpPanelFitsTheScreen) {
+  Press(SDLK_F1);
+  const SDL_Rect help = Studio().overlay.HelpRect();
+  EXPECT_GE(help.y, 0);
+  EXPECT_LE(help.y + help.h, kScreenHeight);
+  const size_t rows = CStudioOverlay::HelpRows().size();
+  EXPECT_GE(static_cast<size_t>(help.h), rows * 12);
 }
 
 TEST_F(OverlayTest, LayersLieUnderThePanelsAndCostNothingWhileHidden) {
