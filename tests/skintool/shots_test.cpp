@@ -69,18 +69,21 @@ TEST_F(ShotsOfStates, FailsNamingWhatNoStateOfACutDownTableShows) {
     std::vector<std::string> unshown;  // among the pictures no state shows
     std::vector<std::string> counted;  // shown, or listed apart
   };
+  // The default theme has a background for every screen, so its common/body is never drawn.
   std::vector<std::string> withBattery = kPreview;
   withBattery.push_back("battery-entered");
   const SCase cases[] = {
       {"",
        kPreview,
        {"battery/body", "battery/status", "lcd/gauge"},
-       {"main/body", "main/button", "music/player", "setting/button", "common/title"}},
+       {"main/body", "main/button", "music/player", "setting/button", "common/title",
+        "common/body"}},
       // Ember's common/body stands in for every background it lacks; its own pictures count.
       {"Ember",
        withBattery,
        {"lcd/gauge", "tvout/box"},
-       {"battery/body", "battery/status", "lcd/body", "main/body", "main/button", "common/title"}},
+       {"battery/body", "battery/status", "lcd/body", "main/body", "main/button", "common/title",
+        "common/body"}},
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.skin);

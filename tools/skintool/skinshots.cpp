@@ -52,12 +52,34 @@ const char* BackgroundTitle(const tovitheme::ThemeItem& item) {
   return nullptr;
 }
 
+// Whether some screen's background falls back to the common one with the skin in force: else no
+// screen draws common/body.
+bool CommonBackgroundDrawn() {
+  using From = SPictureSource::From;
+  for (const SViewRow& row : viewList) {
+    if (row.background == nullptr) continue;
+    SPictureSource source;
+    theApp.skin.FindPicture(row.category, row.background, row.title, &source, false);
+    if (source.from == From::SkinBody || source.from == From::TitledBody) return true;
+  }
+  return false;
+}
+
 // For each picture no state showed, whether the skin in force lets a screen draw it at all: the
-// fallbacks may put the skin's common background in its place, or find no picture anywhere.
+// fallbacks may put the skin's common background in its place, or find no picture anywhere; and
+// the common background itself is drawn only in place of a screen's own.
 void NoteStandIns(CCoverage* coverage) {
   using From = SPictureSource::From;
   for (const CCoverage::SRow& row : coverage->Rows()) {
     if (!row.states.empty() || row.shownByNoScreen != nullptr) continue;
+    if (row.key == "common/body") {
+      if (!CommonBackgroundDrawn()) {
+        coverage->StandIn(row.key,
+                          "every screen has a background of its own, which the screens show; the "
+                          "common one only stands in for a missing one");
+      }
+      continue;
+    }
     SPictureSource source;
     theApp.skin.FindPicture(row.item->category, row.item->name, BackgroundTitle(*row.item), &source,
                             false);
@@ -153,8 +175,9 @@ int ShotsCommand(const SSkinShots& shots, const std::vector<SScreenState>& state
     std::fprintf(stderr, "skintool shots: %s\n", error.c_str());
     return 1;
   }
-  std::printf("%zu states, contact.png, preview.png and coverage.txt%s in %s\n", states.size(),
-              shots.json ? " and coverage.json" : "", shots.folder.c_str());
+  std::printf("%zu states, contact.png, preview.png%s in %s\n", states.size(),
+              shots.json ? ", coverage.txt and coverage.json" : " and coverage.txt",
+              shots.folder.c_str());
   const std::vector<std::string> unshown = coverage.Unshown();
   if (unshown.empty()) return 0;
   std::string names;
