@@ -115,6 +115,20 @@ row "(F11: the skin check)" "$(get app BM_ReloadCheck ms)" ms
 row "F8 export, Ember" "$(get app BM_Export ms)" ms \
   "its PNG encoding" "$(get app BM_ExportPng ms)" "<= 1.2 x"
 
+# --- skintool shots: every state of the table photographed, on one core (the last this script may
+# run on), against the same states reached with nothing photographed ---
+cpu=$(taskset -pc $$ | sed 's/.*[-,: ]//')
+gbench shots taskset -c "$cpu" "$build/bin/shots_bench" "$work/ws"
+states=$(counter shots "BM_Shots/Ember/real_time_median" states)
+for skin in default Ember; do
+  shots=$(get shots "BM_Shots/$skin" ms)
+  row "Shots, every state, $skin" "$shots" ms \
+    "the states reached alone" "$(get shots "BM_ShotsFloor/$skin" ms)" "<= 5000 ms"
+  if [ -n "$shots" ] && [ -n "$states" ]; then
+    row "(per state of ${states%.*}, $skin)" "$(awk -v t="$shots" -v n="$states" 'BEGIN { print t / n }')" ms
+  fi
+done
+
 # --- Skin pictures: the main menu's background as LoadImage gives it, beside decoding its file ---
 gbench image "$build/bin/image_bench"
 row "LoadImage dithered, default" "$(get image BM_LoadImage_Default_Dithered ms)" ms \

@@ -348,6 +348,18 @@ inline constexpr const char* kLoadedNeverShown[][2] = {{"game", "option"},  {"ut
                                                        {"photo", "option"}, {"music", "option"},
                                                        {"ebook", "option"}, {"usb", "option"}};
 
+// Pictures a screen loads that no screen shows while the default theme is whole, with the reason
+// in words: what reports of the pictures a skin shows list apart rather than as missed.
+struct UnshownItem {
+  const char* category;
+  const char* name;
+  const char* why;
+};
+inline constexpr UnshownItem kShownByNoScreen[] = {
+    {"common", "title",
+     "each screen lays its own title bar over its background, the common one only where neither "
+     "the skin nor the default theme has one"}};
+
 inline const ThemeItem* FindItem(const char* category, const char* name) {
   for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it)
     if (it->origin != Origin::Fixed && std::strcmp(it->category, category) == 0 &&

@@ -1,35 +1,34 @@
 // TOVI Theme Studio
 // skintool run as a designer runs it, in scratch working directories: pack makes the bytes F8
-// makes, unpack then pack gives a package back byte for byte, shots and frames give the same files
-// every run and by screen names or numbers, and wrong command lines fail with a message.
+// makes, unpack then pack gives a package back byte for byte, shots photograph every state of the
+// table of states with a captioned contact sheet and a coverage report that its exit status
+// agrees with, shots and frames give the same files every run and by screen names or numbers,
+// and wrong command lines fail with a message.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "contactsheet.h"
+#include "core/statelist.h"
+#include "core/viewlist.h"
+#include "draw/surface.h"
+#include "pngout.h"
+#include "skin/manifest.h"
 #include "skin/packagewriter.h"
 #include "support/apptest.h"
 #include "toolrun.h"
+#include "workfixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The parts of a studio working directory the tool reads: the settings, the default pictures,
-// the sample skin and, when asked for, the demo storage.
-void FillWorkdir(const fs::path& dir, bool demo) {
-  fs::create_directories(dir / "root");
-  fs::create_directories(dir / "skin");
-  fs::copy(kSource + "/tools/workspace/root/common.ini", dir / "root/common.ini",
-           fs::copy_options::overwrite_existing);
-  fs::copy(kBuilt + "/root/image", dir / "root/image", fs::copy_options::recursive);
-  fs::copy(kBuilt + "/root/movie.png", dir / "root/movie.png");
-  fs::copy(kBuilt + "/skin/Ember", dir / "skin/Ember", fs::copy_options::recursive);
-  if (demo) fs::copy(SKINTOOL_DEMO, dir / "root", fs::copy_options::recursive);
-}
 
 // Runs skintool in `workdir` with `arguments`; returns its status, its output and errors together.
 int Skintool(const std::string& workdir, const std::string& arguments, std::string* out = nullptr) {
@@ -52,15 +51,58 @@ class SkintoolTest : public ::testing::Test {
     scratch = std::make_unique<TempDir>();
     work = scratch->path() + "/work";
     FillWorkdir(work, true);
+    // The shots of the sample skin that several tests look at. Its exit status depends on the
+    // table of states: what matters is that it agrees with the coverage report.
+    shots = scratch->path() + "/one";
+    shotsStatus = Skintool(work, "shots Ember ../one --json", &shotsOut);
   }
   static void TearDownTestSuite() { scratch.reset(); }
 
+  // The suite's shots were taken: they ended with a verdict on the coverage, not a failure.
+  static bool ShotsTaken() {
+    return (shotsStatus == 0 || shotsStatus == 1) && fs::exists(shots + "/coverage.json");
+  }
+
   static std::unique_ptr<TempDir> scratch;
   static std::string work;
+  static std::string shots;
+  static int shotsStatus;
+  static std::string shotsOut;
 };
 
 std::unique_ptr<TempDir> SkintoolTest::scratch;
 std::string SkintoolTest::work;
+std::string SkintoolTest::shots;
+int SkintoolTest::shotsStatus = -1;
+std::string SkintoolTest::shotsOut;
+
+// The RGBA bytes of the area (x, y, w, h) of `canvas`, row after row.
+std::vector<uint8_t> Area(const tovitheme::Canvas& canvas, int x, int y, int w, int h) {
+  std::vector<uint8_t> bytes;
+  for (int row = y; row < y + h; ++row) {
+    const auto from = canvas.pixels().begin() + (static_cast<size_t>(row) * canvas.width() + x) * 4;
+    bytes.insert(bytes.end(), from, from + static_cast<size_t>(w) * 4);
+  }
+  return bytes;
+}
+
+// The line of the text report `text` for item `key`; empty when there is none.
+std::string LineOf(const std::string& text, const std::string& key) {
+  const size_t at = text.find("\n" + key + " ");
+  if (at == std::string::npos) return "";
+  return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+// The pixels of the area that stand out from the sheet's paper: a caption's letters.
+int InkIn(const tovitheme::Canvas& canvas, int x, int y, int w, int h) {
+  const std::vector<uint8_t> paper = Area(canvas, 0, 0, 1, 1);
+  const std::vector<uint8_t> area = Area(canvas, x, y, w, h);
+  int ink = 0;
+  for (size_t i = 0; i < area.size(); i += 4) {
+    ink += area[i] > paper[0] + 64 && area[i + 1] > paper[1] + 64 && area[i + 2] > paper[2] + 64;
+  }
+  return ink;
+}
 
 // F8 through the application in its working directory, which also holds the sample skin.
 class SkintoolPackTest : public AppTest {
@@ -113,6 +155,9 @@ TEST_F(SkintoolPackTest, PackWritesTheBytesOfF8AndUnpackThenPackGivesThemBack) {
   // Without the demo storage the screens that open its files cannot be reached.
   ASSERT_EQ(Skintool(workdir->path(), "shots Ember shots", &out), 1) << out;
   EXPECT_NE(out.find("demo storage"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists("shots/contact.png"));
+  ASSERT_EQ(Skintool(workdir->path(), "items", &out), 1) << out;
+  EXPECT_NE(out.find("demo storage"), std::string::npos) << out;
 
   // The listing names every entry, one line each.
   ASSERT_EQ(Skintool(workdir->path(), "list f8.vqs", &out), 0);
@@ -146,41 +191,176 @@ TEST_F(SkintoolPackTest, UnpackRefusesAnEntryThatNamesAPathOutsideTheSkin) {
 }
 
 TEST_F(SkintoolTest, ShotsGiveTheSameFilesEveryRun) {
-  std::string out;
-  ASSERT_EQ(Skintool(work, "shots Ember ../one", &out), 0) << out;
-  // The tool opened a book but keeps none of its e-book state: none was there, none is left;
-  // the designer's own state, reading another book, is the same bytes after a run.
+  ASSERT_TRUE(ShotsTaken()) << shotsOut;
+  // The suite's run opened a book but kept none of its e-book state: none was there, none is
+  // left; the designer's own state, reading another book, is the same bytes after a run.
   EXPECT_FALSE(fs::exists(work + "/root/ebook.ini"));
   const std::string state = "[last]\nlast=2\ntotal=40\nname=root/nand/books/notes.txt\n";
   WriteAll(work + "/root/ebook.ini", state);
-  ASSERT_EQ(Skintool(work, "shots Ember ../two", &out), 0) << out;
+  std::string out;
+  EXPECT_EQ(Skintool(work, "shots Ember ../two --json", &out), shotsStatus) << out;
   EXPECT_EQ(ReadAll(work + "/root/ebook.ini"), state);
   fs::remove(work + "/root/ebook.ini");
-  const auto one = Contents(scratch->path() + "/one");
-  EXPECT_EQ(one, Contents(scratch->path() + "/two"));
+  EXPECT_EQ(Contents(shots), Contents(scratch->path() + "/two"));
+}
 
-  std::vector<std::string> names;
-  for (const auto& [name, bytes] : one) names.push_back(name);
-  const std::vector<std::string> expected = {
-      "battery.png",    "contact.png",      "credits.png",   "ebook.png",      "ebookfont.png",
-      "ebookmark.png",  "ebooksetting.png", "ebooktext.png", "explorer.png",   "game.png",
-      "infomation.png", "lcd.png",          "main.png",      "movie.png",      "movieplay.png",
-      "music.png",      "musicplay.png",    "photo.png",     "photoimage.png", "preview.png",
-      "setting.png",    "system.png",       "testmode.png",  "tvout.png",      "update.png",
-      "usb.png",        "utility.png"};
-  EXPECT_EQ(names, expected);
-  for (const char* name : {"main.png", "preview.png", "contact.png"}) {
-    SDL_Surface* picture = IMG_Load((scratch->path() + "/one/" + name).c_str());
-    ASSERT_NE(picture, nullptr) << name;
-    if (std::string(name) != "contact.png") {
-      EXPECT_EQ(picture->w, 320) << name;
-      EXPECT_EQ(picture->h, 240) << name;
-    } else {
-      EXPECT_GT(picture->w, 5 * 160);
-      EXPECT_GT(picture->h, 5 * 120);
-    }
-    SDL_FreeSurface(picture);
+TEST_F(SkintoolTest, ShotsNameAPictureForEveryStateOfTheTable) {
+  ASSERT_TRUE(ShotsTaken()) << shotsOut;
+  std::vector<std::string> expected = {"contact.png", "coverage.json", "coverage.txt",
+                                       "preview.png"};
+  for (const SScreenState& state : ScreenStates()) {
+    expected.push_back(ScreenName(state.view) + "-" + state.name + ".png");
   }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesBelow(shots), expected);
+  for (const SScreenState& state : ScreenStates()) {
+    const std::string name = ScreenName(state.view) + "-" + state.name + ".png";
+    const SurfacePtr picture(IMG_Load((shots + "/" + name).c_str()));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->w, 320) << name;
+    EXPECT_EQ(picture->h, 240) << name;
+  }
+  const SurfacePtr preview(IMG_Load((shots + "/preview.png").c_str()));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->w, 320);
+  EXPECT_EQ(preview->h, 240);
+}
+
+// Every picture lies on the sheet where the layout of the table's states puts it, halved, with
+// a caption under it.
+TEST_F(SkintoolTest, ShotsCaptionEveryPictureOnTheContactSheet) {
+  ASSERT_TRUE(ShotsTaken()) << shotsOut;
+  std::vector<CContactSheet::SCell> cells;
+  for (const SScreenState& state : ScreenStates()) {
+    const std::string name = ScreenName(state.view) + "-" + state.name + ".png";
+    const SurfacePtr picture(IMG_Load((shots + "/" + name).c_str()));
+    ASSERT_NE(picture, nullptr) << name;
+    cells.push_back(
+        {ScreenName(state.view), state.name, CContactSheet::Half(CanvasOf(picture.get()))});
+  }
+  int width = 0, height = 0;
+  const std::vector<CContactSheet::SPlace> places = CContactSheet::Layout(cells, &width, &height);
+  const SurfacePtr loaded(IMG_Load((shots + "/contact.png").c_str()));
+  ASSERT_NE(loaded, nullptr);
+  const tovitheme::Canvas sheet = CanvasOf(loaded.get());
+  ASSERT_EQ(sheet.width(), width);
+  ASSERT_EQ(sheet.height(), height);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    SCOPED_TRACE(places[i].caption);
+    EXPECT_EQ(places[i].caption, cells[i].screen + "-" + cells[i].state);
+    EXPECT_EQ(Area(sheet, places[i].x, places[i].y, 160, 120), cells[i].thumb.pixels());
+    EXPECT_GT(InkIn(sheet, places[i].x, places[i].y + 120, 160, CContactSheet::kCaption), 20);
+  }
+}
+
+TEST_F(SkintoolTest, ShotsReportTheStatesThatShowEveryPicture) {
+  ASSERT_TRUE(ShotsTaken()) << shotsOut;
+  const nlohmann::json report = nlohmann::json::parse(ReadAll(shots + "/coverage.json"));
+  std::vector<std::string> states;
+  for (const SScreenState& state : ScreenStates()) {
+    states.push_back(ScreenName(state.view) + "-" + state.name);
+  }
+  EXPECT_EQ(report["states"].get<std::vector<std::string>>(), states);
+  EXPECT_EQ(report["skin"], "Ember");
+
+  // Every picture of the manifest but the fixed ones, in its order, with the states that show it
+  // and the same line in the text report.
+  const std::string text = ReadAll(shots + "/coverage.txt");
+  std::vector<std::string> keys, unshown;
+  std::map<std::string, std::vector<std::string>> shownIn;
+  std::map<std::string, std::string> standIns;
+  for (const nlohmann::json& picture : report["pictures"]) {
+    const std::string key = picture["item"];
+    keys.push_back(key);
+    shownIn[key] = picture["states"].get<std::vector<std::string>>();
+    for (const std::string& state : shownIn[key]) {
+      EXPECT_NE(std::find(states.begin(), states.end(), state), states.end())
+          << key << ": " << state;
+    }
+    if (picture.contains("standIn")) {
+      EXPECT_TRUE(shownIn[key].empty()) << key;
+    }
+    if (shownIn[key].empty() && !picture.contains("shownByNoScreen") &&
+        !picture.contains("standIn")) {
+      unshown.push_back(key);
+    }
+    standIns[key] = picture.value("standIn", "");
+    EXPECT_FALSE(LineOf(text, key).empty()) << key;
+  }
+  std::vector<std::string> manifest;
+  for (const tovitheme::ThemeItem* item = tovitheme::kManifestBegin;
+       item != tovitheme::kManifestEnd; ++item) {
+    if (item->origin == tovitheme::Origin::Fixed) continue;
+    manifest.push_back(std::string(item->category) + "/" + item->name);
+  }
+  EXPECT_EQ(keys, manifest);
+  EXPECT_EQ(report["unshown"].get<std::vector<std::string>>(), unshown);
+
+  // The exit status says whether a picture went unseen, and the message names each one.
+  EXPECT_EQ(shotsStatus, unshown.empty() ? 0 : 1) << shotsOut;
+  for (const std::string& key : unshown) EXPECT_NE(shotsOut.find(key), std::string::npos) << key;
+
+  // What the sample skin's screens show as they open, whatever else the table holds. Each state
+  // is reached from the main menu: its icons may not linger on a screen that covers it. Ember
+  // has no backgrounds of the screens but a common/body of its own, which stands in for them.
+  const struct {
+    const char* item;
+    const char* state;
+    bool shown;
+  } facts[] = {
+      {"main/button", "main-entered", true},
+      {"main/title", "main-entered", true},
+      {"common/body", "main-entered", true},
+      {"battery/status", "main-entered", false},
+      {"battery/status", "battery-entered", true},
+      {"battery/title", "battery-entered", true},
+      {"common/body", "battery-entered", true},
+      {"main/button", "battery-entered", false},
+      {"setting/button", "setting-entered", true},
+      {"main/button", "setting-entered", false},
+      {"music/playertitle", "musicplay-entered", true},
+      {"music/title", "musicplay-entered", false},
+  };
+  for (const auto& fact : facts) {
+    const std::vector<std::string>& in = shownIn[fact.item];
+    EXPECT_EQ(std::find(in.begin(), in.end(), fact.state) != in.end(), fact.shown)
+        << fact.item << " in " << fact.state;
+  }
+  for (const char* background : {"battery/body", "main/body", "music/player"}) {
+    EXPECT_NE(standIns[background].find("common/body"), std::string::npos) << background;
+  }
+}
+
+// A working directory whose default theme lacks the battery screen's title bar: no screen can draw
+// that picture, which is listed apart rather than missed, and the common bar lies in its place.
+TEST_F(SkintoolTest, ShotsListApartAPictureNoScreenCanDraw) {
+  const std::string lacking = scratch->path() + "/lacking";
+  FillWorkdir(lacking, true);
+  fs::remove(lacking + "/root/image/imgbattery/title.png");
+  std::string out;
+  const int status = Skintool(lacking, "shots - ../lacking-shots --json", &out);
+  const std::string folder = scratch->path() + "/lacking-shots";
+  ASSERT_TRUE(fs::exists(folder + "/coverage.json")) << out;
+  const nlohmann::json report = nlohmann::json::parse(ReadAll(folder + "/coverage.json"));
+  EXPECT_TRUE(report["skin"].is_null());
+  const auto unshown = report["unshown"].get<std::vector<std::string>>();
+  EXPECT_EQ(status, unshown.empty() ? 0 : 1) << out;
+  EXPECT_EQ(std::find(unshown.begin(), unshown.end(), "battery/title"), unshown.end());
+  for (const nlohmann::json& picture : report["pictures"]) {
+    if (picture["item"] == "battery/title") {
+      EXPECT_TRUE(picture["states"].empty());
+      EXPECT_NE(picture.value("standIn", "").find("neither the skin nor the default theme"),
+                std::string::npos)
+          << picture;
+    }
+    if (picture["item"] == "common/title") {
+      const auto states = picture["states"].get<std::vector<std::string>>();
+      EXPECT_NE(std::find(states.begin(), states.end(), "battery-entered"), states.end());
+      EXPECT_FALSE(picture.contains("shownByNoScreen"));
+    }
+  }
+  const std::string line = LineOf(ReadAll(folder + "/coverage.txt"), "battery/title");
+  EXPECT_NE(line.find("never drawn"), std::string::npos) << line;
 }
 
 TEST_F(SkintoolTest, FramesByNameAndByNumberAreTheSame) {
@@ -216,6 +396,8 @@ TEST_F(SkintoolTest, WrongCommandLinesFailWithAMessage) {
       {"frames Missing main game none ../f", 1, "Missing"},
       {"shots Missing ../s", 1, "Missing"},
       {"shots Ember root/common.ini", 1, "root/common.ini"},
+      {"shots Ember ../s --jsn", 2, "--jsn"},
+      {"items Ember", 2, "Ember"},
       {"list ../absent.vqs", 1, "absent.vqs"},
       {"list ../short.vqs", 1, "short.vqs"},
       {"unpack ../short.vqs ../u", 1, "short.vqs"},

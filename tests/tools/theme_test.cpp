@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "toolrun.h"
 
 using namespace tovitheme;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -293,21 +295,47 @@ TEST(SampleSkin, TextColoursReadOnItsBackground) {
   EXPECT_GE(checked, 10);
 }
 
+// The item table with the states that show each picture, as skintool prints it in a working
+// directory with the default pictures and the demo storage; empty when skintool failed (its
+// message then goes to the test's output).
+std::string ItemTableOfSkintool() {
+  const TempDir scratch;
+  const fs::path work = scratch.path();
+  fs::create_directories(work / "root");
+  fs::copy(kSource + "/tools/workspace/root/common.ini", work / "root/common.ini");
+  fs::copy(kBuilt + "/root/image", work / "root/image", fs::copy_options::recursive);
+  fs::copy(kBuilt + "/root/movie.png", work / "root/movie.png");
+  fs::copy(DEMO_FIXTURE, work / "root", fs::copy_options::recursive);
+  std::string table;
+  const int status =
+      RunTool(Quote(SKINTOOL_PATH) + " -C " + Quote(work.string()) + " items", &table);
+  return status == 0 ? table : "";
+}
+
 // docs/skins.md carries the manifest's table and the INI key tables; each must say what the
-// program's own table says.
+// program's own table says. The item table's states come from running every state of the screens,
+// so the table changes with the table of states.
 TEST(ThemeDocs, TablesMatchTheProgramsTables) {
   const std::string doc = ReadAll(kSource + "/docs/skins.md");
   for (const char* name : {"item", "skin.ini", "colors", "system.ini", "credits.ini"}) {
     SCOPED_TRACE(name);
-    const std::string which = std::string(name) == "item" ? "items" : name;
+    const bool items = std::string(name) == "item";
     std::string table;
-    ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --markdown " + which, &table), 0);
+    if (items) {
+      table = ItemTableOfSkintool();
+      ASSERT_FALSE(table.empty()) << "skintool items failed";
+    } else {
+      ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --markdown " + name, &table), 0);
+    }
     const std::string begin = std::string("<!-- ") + name + " table: begin -->\n";
     const std::string end = std::string("<!-- ") + name + " table: end -->";
     const size_t from = doc.find(begin), to = doc.find(end);
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
     EXPECT_EQ(doc.substr(from + begin.size(), to - from - begin.size()), table)
-        << "regenerate it: themegen --markdown " << which << ", pasted between the two markers";
+        << "regenerate it: "
+        << (items ? "build/bin/skintool -C workspace items"
+                  : "themegen --markdown " + std::string(name))
+        << ", pasted between the two markers";
   }
 }

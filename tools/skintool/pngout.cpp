@@ -20,5 +20,7 @@ tovitheme::Canvas CanvasOf(SDL_Surface* surface) {
 }
 
 bool SavePng(const std::string& path, const tovitheme::Canvas& canvas, bool replace) {
-  return ::SavePng(path, tovitheme::PngPixels(canvas), tovitheme::kPngSettings, replace);
+  SPngSettings settings = tovitheme::kPngSettings;
+  settings.level = -1;
+  return ::SavePng(path, tovitheme::PngPixels(canvas), settings, replace);
 }

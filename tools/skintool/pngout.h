@@ -11,6 +11,8 @@
 
 // The colours of `surface` (any SDL format without alpha) on an opaque canvas of its size.
 tovitheme::Canvas CanvasOf(SDL_Surface* surface);
-// Writes `canvas` as an 8-bit RGB PNG at `path`, whole or not at all. With `replace` false an
+// Writes `canvas` as an 8-bit RGB PNG at `path`, whole or not at all, at zlib's default level:
+// screens are written by the dozen and looked at once, and the default writes them ten times as
+// fast as the strongest level for a few per cent more bytes. With `replace` false an
 // existing file at `path` is never touched: the call fails with errno EEXIST instead.
 bool SavePng(const std::string& path, const tovitheme::Canvas& canvas, bool replace = true);

@@ -1,39 +1,40 @@
 // TOVI Theme Studio
-// CScreenShots: every screen of the shell, reached the way a user reaches it in the demo storage
-// and copied as it stands, with the started headless studio.
+// CScreenShots: the screens in each of their states, reached through the real screens as
+// ReachState goes there, each copied as it stands with the skin items the element outlines find
+// on it, with the started headless studio.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/view.h"
+#include "core/statelist.h"
 #include "draw/surface.h"
-
-class CBrowser;
+#include "studio/elementoutlines.h"
 
 class CScreenShots {
  public:
   struct SShot {
-    ViewMode id;
-    SurfacePtr picture;
+    const SScreenState* state;
+    SurfacePtr picture;  // a copy of the screen; null when pictures were not asked for
+    // The labels of the outlines on the screen, each once, sorted: "category/name" of the skin
+    // items whose pictures lie on it, and the labels of text and of pictures of no skin item.
+    std::vector<std::string> labels;
   };
+  // What is done with each shot as it is taken; false, with the error set, stops the run.
+  using Keep = std::function<bool(SShot&& shot, std::string* error)>;
 
-  // One shot per screen in the order of the screen identifiers; false with `error` naming the
-  // screen that could not be reached (the demo storage missing, most likely).
-  bool Take(std::vector<SShot>* shots, std::string* error);
+  // With `pictures` false only the labels are taken, for what needs no photograph.
+  explicit CScreenShots(bool pictures = true) : pictures_(pictures) {}
+
+  // Reaches every state of `states` in their order and hands each shot to `keep`; false with
+  // `error` naming the state that could not be reached and why, or what `keep` said.
+  bool Take(const std::vector<SScreenState>& states, const Keep& keep, std::string* error);
+
+  // "<screen>-<state>", the name of a state's picture file.
+  static std::string NameOf(const SScreenState& state);
 
  private:
-  // Opens screen `id` as a switch from the main menu would.
-  bool Show(ViewMode id);
-  // From the storage roots of `browser`, into the folders and onto the file of `path` (below
-  // root/), entering each with B; a file is opened.
-  bool Walk(CBrowser& browser, const std::string& path);
-  // Passes a console button to the current screen, then lets the loop take what it queued.
-  static void Press(uint8_t button);
-  static void Drain();
-  // Copies the screen as screen `id`; false when another screen is current.
-  bool Keep(ViewMode id);
-
-  std::vector<SShot> taken_;
-  std::string error_;
+  bool pictures_;
+  CElementOutlines outlines_;
 };

@@ -22,10 +22,16 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
   CLI::App* pack = app.add_subcommand("pack", "Pack a folder skin as F8 does");
   pack->add_option("SKINDIR", a->skin, "A folder skin under skin/")->required();
   pack->add_option("OUT", a->out, "The package to write (default: skin/<name>.vqs)");
-  CLI::App* shots = app.add_subcommand("shots", "Photograph every screen with a skin");
+  CLI::App* shots = app.add_subcommand(
+      "shots",
+      "Photograph every state of every screen with a skin, with a contact sheet, a preview and "
+      "coverage.txt, the states that show each picture; exit status 1 when a picture a screen "
+      "can draw is shown in no state");
   shots->add_option("SKIN", a->skin, "A folder or .vqs under skin/; - for the default theme")
       ->required();
-  shots->add_option("DIR", a->folder, "Where the PNG files go")->required();
+  shots->add_option("DIR", a->folder, "Where the files go: <screen>-<state>.png for each state")
+      ->required();
+  shots->add_flag("--json", a->json, "The coverage report as coverage.json too");
   CLI::App* frames = app.add_subcommand("frames", "Record the frames of a screen switch");
   frames->add_option("SKIN", a->skin, "A folder or .vqs under skin/; - for the default theme")
       ->required();
@@ -35,6 +41,9 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
       ->required();
   frames->add_option("DIR", a->folder, "Where the frames go, 00.png onwards")->required();
   frames->add_flag("--reverse", a->reverse, "The backward switch, as leaving a screen plays it");
+  app.add_subcommand("items",
+                     "Print the item table of docs/skins.md: every picture with its size, "
+                     "layout and use, and the states that show it with the default theme");
   CLI::App* use = app.add_subcommand(
       "use",
       "Choose the skin in use, written to root/common.ini as the system settings screen does");
@@ -53,5 +62,5 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
 }
 
 bool NeedsTheShell(const std::string& command) {
-  return command == "shots" || command == "frames" || command == "use";
+  return command == "shots" || command == "frames" || command == "use" || command == "items";
 }

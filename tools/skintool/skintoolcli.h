@@ -6,7 +6,7 @@
 #include <string>
 
 struct SSkintoolArguments {
-  std::string command;  // check, list, unpack, pack, shots, frames or use
+  std::string command;  // check, list, unpack, pack, shots, frames, use or items
   std::string workdir;  // -C
   std::string skin, package, folder, out, from, to, effect;
   bool json = false;
@@ -16,6 +16,6 @@ struct SSkintoolArguments {
 // Reads argv; -1 when a command is to run, else the exit status to end with (0 after --help, 2
 // for a wrong command line, the usage printed).
 int ParseSkintool(int argc, char* argv[], SSkintoolArguments* arguments);
-// The commands that run the shell headless (photographs, screen switches, the settings it writes);
-// the others need only the engine.
+// The commands that run the shell headless (photographs, screen switches, the settings it writes,
+// the states that show each picture); the others need only the engine.
 bool NeedsTheShell(const std::string& command);

@@ -1,22 +1,25 @@
 // TOVI Theme Studio
 // skintool-shell: the skintool commands that run the console's shell headless in the working
-// directory — photographs of every screen, the frames of a screen switch, the skin put in use as
-// the system settings screen writes it. skintool hands them over with its own arguments.
-// Exit status: 0 done, 1 failed, 2 a wrong command line.
+// directory — photographs of every state of every screen, the frames of a screen switch, the skin
+// put in use as the system settings screen writes it, the item table with the states that show
+// each picture. skintool hands them over with its own arguments.
+// Exit status: 0 done, 1 failed (or, for shots, a picture shown in no state), 2 a wrong command
+// line.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "browse/dirlist.h"
-#include "contactsheet.h"
 #include "core/mainmenuapp.h"
+#include "core/statelist.h"
 #include "core/viewlist.h"
+#include "coverage.h"
 #include "headlessstudio.h"
+#include "itemtable.h"
 #include "platform/config.h"
-#include "pngout.h"
-#include "screenshots.h"
 #include "skin/skinfiles.h"
+#include "skinshots.h"
 #include "skintoolcli.h"
 #include "transitiongrab.h"
 #include "workdir.h"
@@ -26,11 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const effectNameList[] = {"none", "blink", "overlap", "wipe", "blind", "scroll"};
-
-// The screens of the preview: the first the user sees, a player, a list and a second icon menu,
-// which between them show most of a skin's own pictures and colours (a photo or a book page
-// would show the demo storage rather than the skin).
-const std::vector<std::string> kPreviewScreens = {"main", "musicplay", "photo", "setting"};
 
 int Fail(const std::string& command, const std::string& message) {
   std::fprintf(stderr, "skintool %s: %s\n", command.c_str(), message.c_str());
@@ -56,39 +54,18 @@ bool WritableFolder(const std::string& folder, std::string* error) {
   return true;
 }
 
-int Shots(const std::string& skin, const std::string& folder) {
+int Shots(const std::string& skin, const std::string& folder, bool json) {
   std::string error;
   if (!WritableFolder(folder, &error)) return Fail("shots", error);
-  CHeadlessStudio studio;
-  std::vector<CScreenShots::SShot> shots;
-  if (!studio.Start(SkinNameOf(skin), EFFECT_NONE, &error) ||
-      !CScreenShots().Take(&shots, &error)) {
-    studio.Stop();
-    return Fail("shots", error);
-  }
-  std::vector<CContactSheet::SCell> cells;
-  for (const CScreenShots::SShot& shot : shots) {
-    cells.push_back({ScreenName(shot.id), CanvasOf(shot.picture.get())});
-  }
-  shots.clear();
-  studio.Stop();
+  return ShotsCommand({SkinNameOf(skin), folder, json}, ScreenStates());
+}
 
-  for (const CContactSheet::SCell& cell : cells) {
-    if (!SavePng(folder + "/" + cell.name + ".png", cell.screen)) {
-      return Fail("shots", folder + "/" + cell.name + ".png: cannot be written");
-    }
-  }
-  tovitheme::Canvas sheet(1, 1), preview(1, 1);
-  if (!CContactSheet(TOVI_FONT_DIR).Sheet(cells, &sheet)) {
-    return Fail("shots", "the caption font cannot be opened in " TOVI_FONT_DIR);
-  }
-  if (!CContactSheet::Preview(cells, kPreviewScreens, &preview)) {
-    return Fail("shots", "the preview screens are missing");
-  }
-  if (!SavePng(folder + "/contact.png", sheet) || !SavePng(folder + "/preview.png", preview)) {
-    return Fail("shots", folder + ": the contact sheet or the preview cannot be written");
-  }
-  std::printf("%zu screens, contact.png and preview.png in %s\n", cells.size(), folder.c_str());
+// The item table of docs/skins.md, its states measured with the default theme.
+int Items() {
+  CCoverage coverage;
+  std::string error;
+  if (!MeasureCoverage("", ScreenStates(), &coverage, &error)) return Fail("items", error);
+  std::fputs(ItemTable(coverage).c_str(), stdout);
   return 0;
 }
 
@@ -173,11 +150,13 @@ int main(int argc, char* argv[]) {
   if (!CHeadlessStudio::Enter(a.workdir, &error)) return Fail(a.command, error);
   int status = 0;
   if (a.command == "shots") {
-    status = Shots(a.skin, a.folder);
+    status = Shots(a.skin, a.folder, a.json);
   } else if (a.command == "frames") {
     status = Frames(a.skin, a.from, a.to, a.effect, a.folder, a.reverse);
   } else if (a.command == "use") {
     status = Use(a.skin);
+  } else if (a.command == "items") {
+    status = Items();
   }
   std::fflush(stdout);
   CHeadlessStudio::Leave();

@@ -1,6 +1,6 @@
 // TOVI Theme Studio
-// themegen: writes the default theme, the sample skin's pictures, the window icon and the item
-// table.
+// themegen: writes the default theme, the sample skin's pictures, the window icon and the INI
+// key tables of the designer's guide.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -28,9 +28,9 @@ const char* const kUsage =
     "                                               pictures under DIR/skin/Ember, "
     "DIR/winicon.gif\n"
     "       themegen [--fonts DIR] --winicon-source FILE   the window icon as C++ source\n"
-    "       themegen --markdown [TABLE]             a table of docs/skins.md: items (the\n"
-    "                                               default), skin.ini, colors, system.ini,\n"
-    "                                               credits.ini\n";
+    "       themegen --markdown TABLE               a table of docs/skins.md: skin.ini, colors,\n"
+    "                                               system.ini or credits.ini (the item table,\n"
+    "                                               which runs the screens: skintool items)\n";
 
 // Creates every folder of `path` that is missing.
 bool MakeDirs(const std::string& path) {
@@ -110,32 +110,6 @@ int WriteIconSource(const std::string& file, TextDraw& text) {
   return 0;
 }
 
-const char* OriginText(Origin o) {
-  switch (o) {
-    case Origin::SkinList:
-      return "yes";
-    case Origin::Extra:
-      return "no";
-    case Origin::Fixed:
-      return "-";
-  }
-  return "";
-}
-
-// The item table of the designer's document, one row per manifest entry.
-void PrintMarkdown() {
-  std::printf("| Item | Default size | Sheet layout | Used by | In packages |\n");
-  std::printf("|---|---|---|---|---|\n");
-  for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
-    const std::string key = it->origin == Origin::Fixed
-                                ? DefaultPath(*it)
-                                : std::string("img") + it->category + "/" + it->name;
-    std::printf("| `%s` | %d × %d%s | %s | %s | %s |\n", key.c_str(), it->width, it->height,
-                it->alpha ? ", alpha" : "", DescribeLayout(*it).c_str(), it->usedBy,
-                OriginText(it->origin));
-  }
-}
-
 // The keys of skin.ini, a row per key or numbered run of keys.
 void PrintSkinIni() {
   std::printf("| Section | Key | Value | Default |\n");
@@ -192,9 +166,7 @@ void PrintCreditsIni() {
 
 // Prints the table `name` names; false for no such table.
 bool PrintTable(const std::string& name) {
-  if (name == "items") {
-    PrintMarkdown();
-  } else if (name == "skin.ini") {
+  if (name == "skin.ini") {
     PrintSkinIni();
   } else if (name == "colors") {
     PrintColors();
@@ -221,8 +193,8 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else if (arg == "--winicon-source" && i + 1 < argc) {
       iconSource = argv[++i];
-    } else if (arg == "--markdown") {
-      table = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "items";
+    } else if (arg == "--markdown" && i + 1 < argc) {
+      table = argv[++i];
     } else {
       std::fputs(kUsage, stderr);
       return 2;
