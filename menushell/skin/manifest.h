@@ -348,8 +348,8 @@ inline constexpr const char* kLoadedNeverShown[][2] = {{"game", "option"},  {"ut
                                                        {"photo", "option"}, {"music", "option"},
                                                        {"ebook", "option"}, {"usb", "option"}};
 
-// Pictures a screen loads that no screen shows while the default theme is whole, with the reason
-// in words: what reports of the pictures a skin shows list apart rather than as missed.
+// Pictures of the catalogue no screen shows while the default theme is whole, with the reason in
+// words: what reports of the pictures a skin shows list apart rather than as missed.
 struct UnshownItem {
   const char* category;
   const char* name;
@@ -358,7 +358,13 @@ struct UnshownItem {
 inline constexpr UnshownItem kShownByNoScreen[] = {
     {"common", "title",
      "each screen lays its own title bar over its background, the common one only where neither "
-     "the skin nor the default theme has one"}};
+     "the skin nor the default theme has one"},
+    // A skin may carry them and packages keep them, but nothing asks for a loading notice of its
+    // own or a question to resume a book.
+    {"common", "loading",
+     "a spare item of the catalogue: a skin may carry it, no screen asks for it"},
+    {"common", "resume",
+     "a spare item of the catalogue: a skin may carry it, no screen asks for it"}};
 
 inline const ThemeItem* FindItem(const char* category, const char* name) {
   for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it)

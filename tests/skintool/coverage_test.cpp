@@ -34,6 +34,15 @@ std::vector<std::string> Without(std::vector<std::string> keys,
   return keys;
 }
 
+// The pictures no screen shows, which a report lists apart.
+std::vector<std::string> ShownByNoScreen() {
+  std::vector<std::string> keys;
+  for (const tovitheme::UnshownItem& item : tovitheme::kShownByNoScreen) {
+    keys.push_back(std::string(item.category) + "/" + item.name);
+  }
+  return keys;
+}
+
 // The line of `text` that begins with `key` and a space; empty when there is none.
 std::string LineFor(const std::string& text, const std::string& key) {
   const size_t at = text.find("\n" + key + " ");
@@ -75,7 +84,7 @@ TEST(Coverage, MissesOnlyThePicturesAScreenCanDrawThatNoStateShows) {
       {"labels of no skin item",
        {{"main-entered", {"text", "picture", "root/movie.png", "music/nothing"}}},
        {"battery/body"},
-       Without(all, {"common/title", "battery/body"})},
+       Without(Without(all, ShownByNoScreen()), {"battery/body"})},
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,7 +140,10 @@ TEST(Coverage, NamesEachStateOfAPictureOnceInTheOrderOfTheStates) {
             (std::vector<std::string>{"main-entered", "battery-entered", "main-menu"}));
   for (const nlohmann::json& picture : json["pictures"]) {
     const std::string key = picture["item"];
-    EXPECT_EQ(picture.contains("shownByNoScreen"), key == "common/title") << key;
+    const std::vector<std::string> apart = ShownByNoScreen();
+    EXPECT_EQ(picture.contains("shownByNoScreen"),
+              std::find(apart.begin(), apart.end(), key) != apart.end())
+        << key;
     EXPECT_EQ(picture.contains("standIn"), key == "lcd/body") << key;
     if (key == "main/body") {
       EXPECT_EQ(picture["states"].get<std::vector<std::string>>(),
@@ -185,8 +197,12 @@ TEST(ItemTable, HasARowOfEveryColumnPerPictureWithItsStates) {
                                 : std::string("img") + item->category + "/" + item->name;
     EXPECT_EQ(row[0], "`" + key + "`");
     EXPECT_EQ(row[3], item->usedBy);
-    if (key == "imgcommon/title") {
-      EXPECT_EQ(row[4].rfind("none (each screen lays its own title bar", 0), 0u) << row[4];
+    const char* why = nullptr;
+    for (const tovitheme::UnshownItem& apart : tovitheme::kShownByNoScreen) {
+      if (key == std::string("img") + apart.category + "/" + apart.name) why = apart.why;
+    }
+    if (why != nullptr) {
+      EXPECT_EQ(row[4], "none (" + std::string(why) + ")") << key;
       continue;
     }
     std::string shown = "-";

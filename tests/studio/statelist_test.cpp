@@ -335,13 +335,9 @@ INSTANTIATE_TEST_SUITE_P(States, StateReachTest, testing::ValuesIn(expectedList)
 // left out, why.
 std::map<std::string, std::string> Unshowable() {
   std::map<std::string, std::string> why;
-  why["common/title"] =
-      "laid over a background only when neither the skin nor the defaults have the screen's own "
-      "title bar";
-  // Part of the catalogue, so a skin may carry them and packages keep them, but loaded by no
-  // screen: nothing asks for a loading notice of its own or a question to resume a book.
-  why["common/loading"] = "loaded by no screen (a spare item of the catalogue)";
-  why["common/resume"] = "loaded by no screen (a spare item of the catalogue)";
+  for (const tovitheme::UnshownItem& item : tovitheme::kShownByNoScreen) {
+    why[std::string(item.category) + "/" + item.name] = item.why;
+  }
   const SConfig& config = theApp.config;
   const bool ownBody = config.skinUse && theApp.SkinItem("common", "body").HasOwnData();
   bool everyBackground = true;
