@@ -3,11 +3,14 @@
 // preselected, moved through with the arrows and pages, Return going there through the real
 // screens; the keys kept from the screen while it is open, the release of its Return too; drawn
 // over the window only, scrolling through long lists inside the panel; a state not reached said
-// in the message panel; the settings under the states changed in place.
+// in the message panel; the settings under the states changed in place, the mock devices' answers
+// showing at once on the screen that reads them.
 #include "studio/statepicker.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -15,6 +18,7 @@
 
 #include "core/statelist.h"
 #include "core/viewlist.h"
+#include "studio/pickersettings.h"
 #include "studiotest.h"
 
 namespace {
@@ -72,6 +76,23 @@ class StatePickerTest : public StudioTest {
   static std::string SelectedName() {
     const SScreenState* state = Picker().Selected();
     return state != nullptr ? ScreenName(state->view) + "-" + state->name : "";
+  }
+  // Whether the panel shows `row` among its rows.
+  static bool Shows(const std::string& row) {
+    const std::vector<std::string> rows = Picker().ShownRows();
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+  }
+  // Only the first setting under the states, so that the rows the keys pass over stay the same
+  // whatever settings join it.
+  static void OneSetting() { Picker().SetSettings({PickerSettings(theApp).front()}); }
+  // The cursor on the setting named `label`.
+  static void ToSetting(const std::string& label) {
+    Press(SDLK_END);
+    for (size_t i = 0; i < PickerSettings(theApp).size(); ++i) {
+      const SPickerSetting* setting = Picker().SelectedSetting();
+      if (setting == nullptr || setting->label == label) return;
+      Press(SDLK_UP);
+    }
   }
   // Replaces ReachState with a recorder that succeeds, or fails saying `error`.
   std::vector<std::string> reached;
@@ -143,6 +164,7 @@ TEST_F(StatePickerTest, OpensOnTheCurrentScreenOrTheStateGoneToLast) {
   const std::vector<SScreenState> smallTable = SmallTable();
   ASSERT_EQ(smallTable.size(), 8u) << "a state this test picks is gone from the table";
   Picker().SetStates(smallTable);
+  OneSetting();
   const struct {
     ViewMode shown;
     std::string selected;
@@ -178,6 +200,7 @@ TEST_F(StatePickerTest, ArrowsMoveAndReturnGoesThere) {
   const std::vector<SScreenState> smallTable = SmallTable();
   ASSERT_EQ(smallTable.size(), 8u) << "a state this test picks is gone from the table";
   Picker().SetStates(smallTable);
+  OneSetting();
   const struct {
     const char* name;
     std::initializer_list<SDLKey> keys;  // after F4, on the credits screen
@@ -362,6 +385,7 @@ TEST_F(StatePickerTest, AStateNotReachedSaysWhyInTheMessagePanel) {
   std::vector<SScreenState> table = SmallTable();
   table.insert(table.begin(), *folder);
   Picker().SetStates(table);
+  OneSetting();
   const struct {
     const char* name;
     bool ownReach;       // a reach that fails with the reason below; else ReachState itself
@@ -401,10 +425,11 @@ TEST_F(StatePickerTest, AStateNotReachedSaysWhyInTheMessagePanel) {
 TEST_F(StatePickerTest, SettingsChangeInPlace) {
   theApp.config.skinEffect = EFFECT_NONE;
   const SurfacePtr drawn = Copy(theApp.screen);
-  Keys({CStatePicker::kKey, SDLK_END});
+  Press(CStatePicker::kKey);
+  ToSetting("Transition");
   ASSERT_NE(Picker().SelectedSetting(), nullptr);
   EXPECT_EQ(Picker().SelectedSetting()->label, "Transition");
-  EXPECT_EQ(Picker().ShownRows().back(), "Transition: None");
+  EXPECT_TRUE(Shows("Transition: None"));
   const struct {
     SDLKey key;
     int effect;
@@ -420,7 +445,7 @@ TEST_F(StatePickerTest, SettingsChangeInPlace) {
     ASSERT_TRUE(Picker().open());
   }
   Press(SDLK_RIGHT);
-  EXPECT_EQ(Picker().ShownRows().back(), "Transition: Blink");
+  EXPECT_TRUE(Shows("Transition: Blink"));
   EXPECT_EQ(theApp.currentViewMode, VIEW_CREDITS);
   EXPECT_EQ(Differences(theApp.screen, drawn.get()), 0);
 }
@@ -444,6 +469,76 @@ TEST_F(StatePickerTest, ASettingSetsTheScreenUpAgainWhenItAsks) {
     EXPECT_EQ(value, 1);
     EXPECT_EQ(spy.Take(), refresh ? (std::vector<std::string>{"exit1", "init1", "draw"})
                                   : std::vector<std::string>{});
+    Press(SDLK_ESCAPE);
+  }
+}
+
+// The mock devices' answers, with the demo storage the screens concerned open on.
+class DeviceSettingsTest : public StatePickerTest {
+ protected:
+  void SetUp() override {
+    StatePickerTest::SetUp();
+    std::filesystem::copy(STATE_DEMO_ROOT, "root", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(STATE_DEMO_VERSION, "version");
+  }
+};
+
+// Changed on the screen that reads it, an answer shows at once behind the open picker, and going
+// back to the first answer shows the screen as it was reached.
+TEST_F(DeviceSettingsTest, AnAnswerChangedShowsOnTheScreenAtOnce) {
+  struct SStep {
+    const char* label;
+    SDLKey key;
+    const char* row;  // the setting's row after the key
+    bool asReached;   // the screen as it was reached, else different
+  };
+  const struct {
+    const char* screen;
+    const char* state;
+    std::vector<SStep> steps;
+  } cases[] = {
+      {"battery",
+       "entered",
+       {{"Battery", SDLK_RIGHT, "Battery: Full", true},
+        {"Battery", SDLK_RIGHT, "Battery: Middle", false},
+        {"Battery", SDLK_RIGHT, "Battery: Low", false},
+        {"Battery", SDLK_RIGHT, "Battery: Low", false},
+        // On its charger a battery reads full whatever its charge.
+        {"Charging", SDLK_RETURN, "Charging: Yes", true},
+        {"Charging", SDLK_RETURN, "Charging: No", false},
+        {"Battery", SDLK_LEFT, "Battery: Middle", false},
+        {"Battery", SDLK_LEFT, "Battery: Full", true}}},
+      {"usb",
+       "entered",
+       {{"USB cable", SDLK_RIGHT, "USB cable: Computer", false},
+        {"USB cable", SDLK_LEFT, "USB cable: Unplugged", true}}},
+      {"musicplay",
+       "entered",
+       {{"Song", SDLK_RIGHT, "Song: Mono", false}, {"Song", SDLK_LEFT, "Song: Stereo", true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + "-" + c.state);
+    const SScreenState* state = FindState(c.screen, c.state);
+    ASSERT_NE(state, nullptr);
+    std::string error;
+    ASSERT_TRUE(ReachState(*state, &error)) << error;
+    const ViewMode reached = theApp.currentViewMode;
+    const SurfacePtr asReached = Copy(theApp.screen);
+    Press(CStatePicker::kKey);
+    for (const SStep& step : c.steps) {
+      SCOPED_TRACE(step.row);
+      ToSetting(step.label);
+      Press(step.key);
+      ASSERT_TRUE(Picker().open());
+      EXPECT_TRUE(Shows(step.row));
+      EXPECT_EQ(theApp.currentViewMode, reached);
+      const int differences = Differences(theApp.screen, asReached.get());
+      if (step.asReached) {
+        EXPECT_EQ(differences, 0);
+      } else {
+        EXPECT_GT(differences, 0);
+      }
+    }
     Press(SDLK_ESCAPE);
   }
 }
