@@ -94,8 +94,9 @@ std::string LineOf(const std::string& text, const std::string& key) {
 }
 
 // The pixels of the area that stand out from the sheet's paper: a caption's letters.
-int InkIn(const tovitheme::Canvas& canvas, int x, int y, int w, int h) {
-  const std::vector<uint8_t> paper = Area(canvas, 0, 0, 1, 1);
+int InkIn(const tovitheme::Canvas& canvas, int x, int y, int w, int h, int paperX = 0,
+          int paperY = 0) {
+  const std::vector<uint8_t> paper = Area(canvas, paperX, paperY, 1, 1);
   const std::vector<uint8_t> area = Area(canvas, x, y, w, h);
   int ink = 0;
   for (size_t i = 0; i < area.size(); i += 4) {
@@ -226,6 +227,20 @@ TEST_F(SkintoolTest, ShotsNameAPictureForEveryStateOfTheTable) {
   EXPECT_EQ(preview->h, 240);
 }
 
+// The information screen shows the console's version and serial number as the studio does: the
+// demo storage's version file and the demo number.
+TEST_F(SkintoolTest, ShotsShowTheVersionAndTheDemoSerial) {
+  ASSERT_TRUE(ShotsTaken()) << shotsOut;
+  const SurfacePtr picture(IMG_Load((shots + "/infomation-entered.png").c_str()));
+  ASSERT_NE(picture, nullptr);
+  const tovitheme::Canvas canvas = CanvasOf(picture.get());
+  // The values' column beside VERSION and S/N, against the panel just left of it.
+  for (const int y : {60, 100}) {
+    SCOPED_TRACE(y);
+    EXPECT_GT(InkIn(canvas, 70, y, 200, 12, 64, y + 6), 100);
+  }
+}
+
 // Every picture lies on the sheet where the layout of the table's states puts it, halved, with
 // a caption under it.
 TEST_F(SkintoolTest, ShotsCaptionEveryPictureOnTheContactSheet) {
@@ -296,7 +311,9 @@ TEST_F(SkintoolTest, ShotsReportTheStatesThatShowEveryPicture) {
   EXPECT_EQ(keys, manifest);
   EXPECT_EQ(report["unshown"].get<std::vector<std::string>>(), unshown);
 
-  // The exit status says whether a picture went unseen, and the message names each one.
+  // The exit status says whether a picture went unseen, and the message names each one; the
+  // sample skin's states show every picture a screen can draw.
+  EXPECT_TRUE(unshown.empty()) << report["unshown"];
   EXPECT_EQ(shotsStatus, unshown.empty() ? 0 : 1) << shotsOut;
   for (const std::string& key : unshown) EXPECT_NE(shotsOut.find(key), std::string::npos) << key;
 

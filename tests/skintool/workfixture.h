@@ -9,7 +9,7 @@
 #include "toolrun.h"
 
 // The parts of a studio working directory the tool reads: the settings, the default pictures,
-// the sample skin and, when asked for, the demo storage.
+// the sample skin and, when asked for, the demo storage with its version file.
 inline void FillWorkdir(const std::filesystem::path& dir, bool demo) {
   namespace fs = std::filesystem;
   fs::create_directories(dir / "root");
@@ -19,5 +19,8 @@ inline void FillWorkdir(const std::filesystem::path& dir, bool demo) {
   fs::copy(kBuilt + "/root/image", dir / "root/image", fs::copy_options::recursive);
   fs::copy(kBuilt + "/root/movie.png", dir / "root/movie.png");
   fs::copy(kBuilt + "/skin/Ember", dir / "skin/Ember", fs::copy_options::recursive);
-  if (demo) fs::copy(SKINTOOL_DEMO, dir / "root", fs::copy_options::recursive);
+  if (demo) {
+    fs::copy(SKINTOOL_DEMO, dir / "root", fs::copy_options::recursive);
+    fs::copy_file(SKINTOOL_DEMO_VERSION, dir / "version", fs::copy_options::overwrite_existing);
+  }
 }

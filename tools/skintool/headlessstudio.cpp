@@ -93,6 +93,9 @@ bool CHeadlessStudio::Start(const std::string& skin, uint8_t effect, std::string
   savedOut_ = dup(1);
   savedErr_ = dup(2);
   theApp.SDL_Initialize();
+  // No console's start-up has given the shell its number; the information screen shows the demo
+  // one, as in the studio.
+  CMainMenuApp::UseDemoSerial();
   theApp.SkinLoad();
   started_ = true;
   if (!skin.empty() && !theApp.config.skinUse) {
