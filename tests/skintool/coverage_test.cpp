@@ -212,3 +212,20 @@ TEST(ItemTable, HasARowOfEveryColumnPerPictureWithItsStates) {
     EXPECT_EQ(row[4], shown) << key;
   }
 }
+
+// A row per state in the order given, its pictures in manifest order under the item table's
+// names, "-" for a state that shows none; a bar in a description kept from ending its cell.
+TEST(StateTable, HasARowPerStateWithThePicturesItShows) {
+  CCoverage coverage;
+  coverage.Add("main-entered", {"main/title", "main/body", "text"});
+  coverage.Add("movieplay-entered", {"root/movie.png"});
+  const std::vector<SScreenState> states = {{VIEW_MAIN, "entered", "as the screen opens"},
+                                            {VIEW_TESTMODE, "white", "the white page"},
+                                            {VIEW_MOVIEPLAY, "entered", "a film | playing"}};
+  EXPECT_EQ(StateTable(states, coverage),
+            "| State | What it is | Pictures shown with the default theme |\n"
+            "|---|---|---|\n"
+            "| `main-entered` | as the screen opens | `imgmain/body`, `imgmain/title` |\n"
+            "| `testmode-white` | the white page | - |\n"
+            "| `movieplay-entered` | a film \\| playing | `root/movie.png` |\n");
+}

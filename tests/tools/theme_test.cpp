@@ -295,10 +295,11 @@ TEST(SampleSkin, TextColoursReadOnItsBackground) {
   EXPECT_GE(checked, 10);
 }
 
-// The item table with the states that show each picture, as skintool prints it in a working
-// directory with the default pictures and the demo storage; empty when skintool failed (its
-// message then goes to the test's output).
-std::string ItemTableOfSkintool() {
+// The item table with the states that show each picture (`items`) or the state table with the
+// pictures each state shows (`states`), as skintool prints it in a working directory with the
+// default pictures and the demo storage; empty when skintool failed (its message then goes to the
+// test's output).
+std::string TableOfSkintool(const std::string& command) {
   const TempDir scratch;
   const fs::path work = scratch.path();
   fs::create_directories(work / "root");
@@ -308,22 +309,25 @@ std::string ItemTableOfSkintool() {
   fs::copy(DEMO_FIXTURE, work / "root", fs::copy_options::recursive);
   std::string table;
   const int status =
-      RunTool(Quote(SKINTOOL_PATH) + " -C " + Quote(work.string()) + " items", &table);
+      RunTool(Quote(SKINTOOL_PATH) + " -C " + Quote(work.string()) + " " + command, &table);
   return status == 0 ? table : "";
 }
 
-// docs/skins.md carries the manifest's table and the INI key tables; each must say what the
-// program's own table says. The item table's states come from running every state of the screens,
-// so the table changes with the table of states.
+// docs/skins.md carries the manifest's table, the table of states and the INI key tables; each
+// must say what the program's own table says. The item and state tables come from running every
+// state of the screens, so they change with the table of states.
 TEST(ThemeDocs, TablesMatchTheProgramsTables) {
   const std::string doc = ReadAll(kSource + "/docs/skins.md");
-  for (const char* name : {"item", "skin.ini", "colors", "system.ini", "credits.ini"}) {
+  for (const char* name : {"item", "state", "skin.ini", "colors", "system.ini", "credits.ini"}) {
     SCOPED_TRACE(name);
-    const bool items = std::string(name) == "item";
+    const std::string command = std::string(name) == "item"    ? "items"
+                                : std::string(name) == "state" ? "states"
+                                                               : "";
+    const bool measured = !command.empty();
     std::string table;
-    if (items) {
-      table = ItemTableOfSkintool();
-      ASSERT_FALSE(table.empty()) << "skintool items failed";
+    if (measured) {
+      table = TableOfSkintool(command);
+      ASSERT_FALSE(table.empty()) << "skintool " << command << " failed";
     } else {
       ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --markdown " + name, &table), 0);
     }
@@ -334,8 +338,8 @@ TEST(ThemeDocs, TablesMatchTheProgramsTables) {
     ASSERT_NE(to, std::string::npos);
     EXPECT_EQ(doc.substr(from + begin.size(), to - from - begin.size()), table)
         << "regenerate it: "
-        << (items ? "build/bin/skintool -C workspace items"
-                  : "themegen --markdown " + std::string(name))
+        << (measured ? "build/bin/skintool -C workspace " + command
+                     : "themegen --markdown " + std::string(name))
         << ", pasted between the two markers";
   }
 }

@@ -44,6 +44,9 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
   app.add_subcommand("items",
                      "Print the item table of docs/skins.md: every picture with its size, "
                      "layout and use, and the states that show it with the default theme");
+  app.add_subcommand("states",
+                     "Print the state table of docs/skins.md: every state of every screen, what "
+                     "it is and the pictures it shows with the default theme");
   CLI::App* use = app.add_subcommand(
       "use",
       "Choose the skin in use, written to root/common.ini as the system settings screen does");
@@ -62,5 +65,6 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
 }
 
 bool NeedsTheShell(const std::string& command) {
-  return command == "shots" || command == "frames" || command == "use" || command == "items";
+  return command == "shots" || command == "frames" || command == "use" || command == "items" ||
+         command == "states";
 }

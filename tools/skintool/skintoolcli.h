@@ -6,7 +6,7 @@
 #include <string>
 
 struct SSkintoolArguments {
-  std::string command;  // check, list, unpack, pack, shots, frames, use or items
+  std::string command;  // check, list, unpack, pack, shots, frames, use, items or states
   std::string workdir;  // -C
   std::string skin, package, folder, out, from, to, effect;
   bool json = false;

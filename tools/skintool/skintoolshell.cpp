@@ -2,9 +2,9 @@
 // skintool-shell: the skintool commands that run the console's shell headless in the working
 // directory — photographs of every state of every screen, the frames of a screen switch, the skin
 // put in use as the system settings screen writes it, the item table with the states that show
-// each picture. skintool hands them over with its own arguments.
-// Exit status: 0 done, 1 failed (or, for shots, a picture shown in no state), 2 a wrong command
-// line.
+// each picture, the state table with the pictures each state shows. skintool hands them over with
+// its own arguments. Exit status: 0 done, 1 failed (or, for shots, a picture shown in no state), 2
+// a wrong command line.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -60,12 +60,14 @@ int Shots(const std::string& skin, const std::string& folder, bool json) {
   return ShotsCommand({SkinNameOf(skin), folder, json}, ScreenStates());
 }
 
-// The item table of docs/skins.md, its states measured with the default theme.
-int Items() {
+// The item table or the state table of docs/skins.md, measured with the default theme.
+int Table(const std::string& command) {
   CCoverage coverage;
   std::string error;
-  if (!MeasureCoverage("", ScreenStates(), &coverage, &error)) return Fail("items", error);
-  std::fputs(ItemTable(coverage).c_str(), stdout);
+  if (!MeasureCoverage("", ScreenStates(), &coverage, &error)) return Fail(command, error);
+  const std::string table =
+      command == "items" ? ItemTable(coverage) : StateTable(ScreenStates(), coverage);
+  std::fputs(table.c_str(), stdout);
   return 0;
 }
 
@@ -155,8 +157,8 @@ int main(int argc, char* argv[]) {
     status = Frames(a.skin, a.from, a.to, a.effect, a.folder, a.reverse);
   } else if (a.command == "use") {
     status = Use(a.skin);
-  } else if (a.command == "items") {
-    status = Items();
+  } else if (a.command == "items" || a.command == "states") {
+    status = Table(a.command);
   }
   std::fflush(stdout);
   CHeadlessStudio::Leave();
