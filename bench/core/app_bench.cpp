@@ -27,12 +27,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "../studiomain.h"
 #include "core/mainmenuapp.h"
 #include "headlessstudio.h"
 #include "skin/skinexport.h"
@@ -413,28 +413,4 @@ int Run(const std::string& workspace) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: app_bench WORKSPACE [benchmark options]\n");
-    return 2;
-  }
-  const std::string workspace = std::filesystem::absolute(argv[1]).string();
-  argv[1] = argv[0];
-  ++argv;
-  --argc;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The studio sends standard output and error to the null device; the figures keep going where
-  // they went, through streams of their own.
-  std::fflush(stdout);
-  __gnu_cxx::stdio_filebuf<char> out(dup(STDOUT_FILENO), std::ios::out);
-  __gnu_cxx::stdio_filebuf<char> err(dup(STDERR_FILENO), std::ios::out);
-  std::streambuf* const standardOut = std::cout.rdbuf(&out);
-  std::streambuf* const standardErr = std::cerr.rdbuf(&err);
-  const int status = Run(workspace);
-  std::cout.flush();
-  std::cerr.flush();
-  std::cout.rdbuf(standardOut);
-  std::cerr.rdbuf(standardErr);
-  return status;
-}
+int main(int argc, char** argv) { return StudioBenchmarkMain(argc, argv, "app_bench", Run); }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "../studiomain.h"
 #include "core/mainmenuapp.h"
 #include "headlessstudio.h"
 #include "media/privatebus.h"
@@ -152,19 +153,7 @@ void BM_Key(benchmark::State& state, const SCase* which) {
   Turn(kAnswerTime);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: playerkey_bench WORKSPACE [benchmark options]\n");
-    return 2;
-  }
-  const std::string workspace = std::filesystem::absolute(argv[1]).string();
-  argv[1] = argv[0];
-  ++argv;
-  --argc;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+int Run(const std::string& workspace) {
   std::string error;
   if (!CHeadlessStudio::Enter(workspace, &error)) {
     std::fprintf(stderr, "playerkey_bench: %s\n", error.c_str());
@@ -203,3 +192,7 @@ int main(int argc, char** argv) {
   CHeadlessStudio::Leave();
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return StudioBenchmarkMain(argc, argv, "playerkey_bench", Run); }

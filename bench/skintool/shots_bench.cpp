@@ -14,11 +14,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "../studiomain.h"
 #include "core/mainmenuapp.h"
 #include "core/statelist.h"
 #include "headlessstudio.h"
@@ -120,27 +120,8 @@ int Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: shots_bench WORKSPACE [benchmark options]\n");
-    return 2;
-  }
-  workspace = fs::absolute(argv[1]).string();
-  argv[1] = argv[0];
-  ++argv;
-  --argc;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The studio sends standard output and error to the null device while it runs; the figures
-  // keep going where they went, through streams of their own.
-  std::fflush(stdout);
-  __gnu_cxx::stdio_filebuf<char> out(dup(STDOUT_FILENO), std::ios::out);
-  __gnu_cxx::stdio_filebuf<char> err(dup(STDERR_FILENO), std::ios::out);
-  std::streambuf* const standardOut = std::cout.rdbuf(&out);
-  std::streambuf* const standardErr = std::cerr.rdbuf(&err);
-  const int status = Run();
-  std::cout.flush();
-  std::cerr.flush();
-  std::cout.rdbuf(standardOut);
-  std::cerr.rdbuf(standardErr);
-  return status;
+  return StudioBenchmarkMain(argc, argv, "shots_bench", [](const std::string& work) {
+    workspace = work;
+    return Run();
+  });
 }

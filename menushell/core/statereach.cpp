@@ -4,10 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <queue>
-#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "core/mainmenuapp.h"
 #include "draw/blit.h"
 #include "draw/clock.h"
+#include "platform/atomicfile.h"
 
 namespace {
 
@@ -32,15 +31,6 @@ const char kRefusedTarget[] = ".";
 const char kSettingsFile[] = "root/common.ini";
 
 bool reaching = false;
-
-bool ReadWhole(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  *bytes = text.str();
-  return true;
-}
 
 // The PC joystick button the event loop maps to console button `button`; -1 for none (the stick
 // directions).
@@ -177,7 +167,8 @@ CStateReach::CStateReach() : startView_(theApp.startViewMode) {
   ResetScreens(app);
   for (const SReachLeftOver::SFile& file : leftOver.files) {
     if (file.existed) {
-      std::ofstream(file.path, std::ios::binary | std::ios::trunc) << file.bytes;
+      // The designer's own file (the settings, a comic's mark) comes back whole or not at all.
+      ReplaceFile(file.path, file.bytes);
     } else {
       std::remove(file.path.c_str());
     }
@@ -451,7 +442,7 @@ void CStateReach::KeepFile(const std::string& path) {
     if (file.path == path) return;
   }
   SReachLeftOver::SFile file{path, false, ""};
-  file.existed = ReadWhole(path, &file.bytes);
+  file.existed = ReadWholeFile(path, &file.bytes);
   leftOver.files.push_back(std::move(file));
 }
 

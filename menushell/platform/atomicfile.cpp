@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -140,4 +142,18 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
     return false;
   }
   return file.Commit();
+}
+
+bool ReadWholeFile(const std::string& path, std::string* bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::string read;
+  char block[65536];
+  size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) read.append(block, got);
+  // A folder opens but cannot be read: that is no file, nor is one that failed half way.
+  const bool whole = std::ferror(file) == 0;
+  std::fclose(file);
+  if (whole) *bytes = std::move(read);
+  return whole;
 }

@@ -1,6 +1,6 @@
 // TOVI Theme Studio
-// Whole-file replacement that never leaves a half-written file behind: settings, reports,
-// packages, screenshots.
+// Whole files: replacement that never leaves a half-written file behind (settings, reports,
+// packages, screenshots), and the reading of one as it is, to be put back later.
 #pragma once
 
 #include <cstdio>
@@ -37,3 +37,6 @@ class CAtomicFile {
 // `data` as the whole new content of `path`, through a CAtomicFile. False when `path` was not
 // replaced: it is then exactly as before, and errno tells why.
 bool ReplaceFile(const std::string& path, const std::string& data);
+
+// The whole content of `path` into `bytes`; false, with `bytes` untouched, when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string* bytes);

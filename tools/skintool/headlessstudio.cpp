@@ -7,12 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <new>
-#include <sstream>
 
 #include "core/mainmenuapp.h"
 #include "draw/clock.h"
+#include "platform/atomicfile.h"
 #include "skin/skinfiles.h"
 #include "workdir.h"
 
@@ -27,15 +26,6 @@ bool EnterVanishedFolder() {
   char folder[] = "/tmp/skintool-XXXXXX";
   if (mkdtemp(folder) == nullptr || chdir(folder) != 0) return false;
   rmdir(folder);
-  return true;
-}
-
-bool ReadWhole(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  *bytes = text.str();
   return true;
 }
 
@@ -78,7 +68,7 @@ bool CHeadlessStudio::Start(const std::string& skin, uint8_t effect, std::string
     *error = "no skin \"" + skin + "\" in skin/ of the working directory";
     return false;
   }
-  hadEbookState_ = ReadWhole(kEbookState, &ebookState_);
+  hadEbookState_ = ReadWholeFile(kEbookState, &ebookState_);
   // Neither a media player on the desktop nor its choice may show in what is drawn.
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
   unsetenv(CMprisStatus::kPlayerVariable);
@@ -121,9 +111,7 @@ void CHeadlessStudio::Stop() {
   close(savedOut_);
   close(savedErr_);
   if (hadEbookState_) {
-    const std::string temp = std::string(kEbookState) + ".skintool";
-    std::ofstream(temp, std::ios::binary) << ebookState_;
-    std::rename(temp.c_str(), kEbookState);
+    ReplaceFile(kEbookState, ebookState_);
   } else {
     std::remove(kEbookState);
   }
