@@ -362,9 +362,9 @@ inline constexpr UnshownItem kShownByNoScreen[] = {
     // A skin may carry them and packages keep them, but nothing asks for a loading notice of its
     // own or a question to resume a book.
     {"common", "loading",
-     "a spare item of the catalogue: a skin may carry it, no screen asks for it"},
+     "a spare item of the catalogue, which a skin may carry but no screen asks for"},
     {"common", "resume",
-     "a spare item of the catalogue: a skin may carry it, no screen asks for it"}};
+     "a spare item of the catalogue, which a skin may carry but no screen asks for"}};
 
 inline const ThemeItem* FindItem(const char* category, const char* name) {
   for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it)
