@@ -100,6 +100,14 @@ std::string FromText(const CElementOutlines::SDetail& detail, const std::string&
   }
 }
 
+// How much of `r` (with the ring drawn round it when selected) `panel` hides, in pixels.
+int CoveredArea(const SDL_Rect& panel, const SDL_Rect& r) {
+  const int left = std::max<int>(panel.x, r.x - 1), top = std::max<int>(panel.y, r.y - 1);
+  const int right = std::min(panel.x + panel.w, r.x + r.w + 1);
+  const int bottom = std::min(panel.y + panel.h, r.y + r.h + 1);
+  return right > left && bottom > top ? (right - left) * (bottom - top) : 0;
+}
+
 void Outline(SDL_Surface* frame, const SDL_Rect& r, SDL_Color colour) {
   CElementOutlines::DrawOutline(frame, r, colour);
 }
@@ -279,14 +287,13 @@ std::vector<CInspector::SRow> CInspector::PanelRows() const {
 SDL_Rect CInspector::PanelRectFor(const std::vector<SOutline>& outlines, int selected,
                                   size_t rows) const {
   const int height = static_cast<int>(rows) * kPanelRowHeight + 2 * kPanelInset;
-  bool top = false;
-  if (selected >= 0) {
-    const SDL_Rect& r = outlines[static_cast<size_t>(selected)].rect;
-    // The half the element's middle is not in; an element centred on the screen keeps it low.
-    top = r.y + r.h / 2 > kScreenHeight / 2;
-  }
-  const int y = top ? kPanelMargin : kScreenHeight - kPanelMargin - height;
-  return {kPanelMargin, static_cast<Sint16>(y), kPanelWidth, static_cast<Uint16>(height)};
+  const SDL_Rect low = {kPanelMargin, static_cast<Sint16>(kScreenHeight - kPanelMargin - height),
+                        kPanelWidth, static_cast<Uint16>(height)};
+  const SDL_Rect high = {kPanelMargin, kPanelMargin, kPanelWidth, static_cast<Uint16>(height)};
+  if (selected < 0) return low;
+  // Where it hides less of the selected element; low when both hide as much.
+  const SDL_Rect& r = outlines[static_cast<size_t>(selected)].rect;
+  return CoveredArea(high, r) < CoveredArea(low, r) ? high : low;
 }
 
 SDL_Rect CInspector::PanelRect() const {

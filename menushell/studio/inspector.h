@@ -37,7 +37,8 @@ class CInspector {
   int SelectedIndex() const;
   // The panel's rows as drawn: a title row, the element's details, the legend.
   std::vector<SRow> PanelRows() const;
-  // Where the panel lies: the half of the screen away from the selected element.
+  // Where the panel lies: at the top or the bottom of the screen, wherever it hides less of the
+  // selected element (the bottom when nothing is selected).
   SDL_Rect PanelRect() const;
 
   // The outlines, the selected one marked, and the panel, onto `frame`.

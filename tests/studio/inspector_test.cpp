@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,22 +32,22 @@ class InspectorTest : public StudioTest {
 
   static std::vector<SOutline> Outlines() { return Studio().outlines.Outlines(); }
 
-  static const SOutline* Selected() {
-    static std::vector<SOutline> outlines;
-    outlines = Outlines();
+  static std::optional<SOutline> Selected() {
+    const std::vector<SOutline> outlines = Outlines();
     const int at = Inspector().SelectedIndex();
-    return at < 0 ? nullptr : &outlines[static_cast<size_t>(at)];
+    if (at < 0) return std::nullopt;
+    return outlines[static_cast<size_t>(at)];
   }
 
-  // Steps with Tab to the first element labelled `label`; null when none is on the screen.
-  static const SOutline* SelectLabel(const std::string& label) {
+  // Steps with Tab to the first element labelled `label`; none when the screen shows none.
+  static std::optional<SOutline> SelectLabel(const std::string& label) {
     const size_t count = Outlines().size();
     for (size_t i = 0; i < count; ++i) {
       Press(SDLK_TAB);
-      const SOutline* selected = Selected();
-      if (selected != nullptr && selected->label == label) return selected;
+      const std::optional<SOutline> selected = Selected();
+      if (selected && selected->label == label) return selected;
     }
-    return nullptr;
+    return std::nullopt;
   }
 
   static void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
@@ -81,17 +82,17 @@ class InspectorTest : public StudioTest {
   }
 };
 
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+bool RectsOverlap(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 // On the 1-pixel frame of `r`.
-bool OnFrame(const SDL_Rect& r, int x, int y) {
+bool OnFrameOf(const SDL_Rect& r, int x, int y) {
   if (x < r.x || y < r.y || x >= r.x + r.w || y >= r.y + r.h) return false;
   return x == r.x || y == r.y || x == r.x + r.w - 1 || y == r.y + r.h - 1;
 }
 
-SDL_Rect Grown(const SDL_Rect& r) {
+SDL_Rect GrownByOne(const SDL_Rect& r) {
   return {Sint16(r.x - 1), Sint16(r.y - 1), Uint16(r.w + 2), Uint16(r.h + 2)};
 }
 
@@ -101,8 +102,8 @@ TEST_F(InspectorTest, ASkinPictureNamesItsFileAndItsSizeAgainstTheManifest) {
   UseSkin("Ember");
   theApp.SetView(VIEW_MAIN);
   Press(SDLK_F2);
-  const SOutline* title = SelectLabel("main/title");
-  ASSERT_NE(title, nullptr);
+  const std::optional<SOutline> title = SelectLabel("main/title");
+  ASSERT_TRUE(title);
   const std::string details = Details(*title);
   EXPECT_NE(details.find("Skin file skin/Ember/imgmain/title.png"), std::string::npos) << details;
   EXPECT_EQ(details.find("Fallback"), std::string::npos) << details;
@@ -128,6 +129,8 @@ TEST_F(InspectorTest, ASkinPictureNamesItsFileAndItsSizeAgainstTheManifest) {
 
 TEST_F(InspectorTest, APictureTellsWhereTheFallbacksFoundIt) {
   workdir->Write("root/sd/alpha.vqe", "");
+  UseSkin("Ember");
+  ASSERT_TRUE(theApp.skin.Export());  // skin/Ember.vqs
   struct SCase {
     const char* skin;
     ViewMode view;
@@ -144,6 +147,14 @@ TEST_F(InspectorTest, APictureTellsWhereTheFallbacksFoundIt) {
        "main/title",
        {"Default theme, root/image/imgmain/title.png"},
        {"Fallback", "Stands in"},
+       Look::Own},
+      // The package's entry.
+      {"Ember.vqs",
+       VIEW_MAIN,
+       "",
+       "main/title",
+       {"Package entry main/title of skin/Ember.vqs"},
+       {"Fallback", "Refused"},
        Look::Own},
       // Ember has no game screen background: its common background stands in, told beside it.
       {"Ember",
@@ -169,8 +180,8 @@ TEST_F(InspectorTest, APictureTellsWhereTheFallbacksFoundIt) {
     theApp.SetView(c.view);
     PressKeys(c.keys);
     Press(SDLK_F2);
-    const SOutline* selected = SelectLabel(c.label);
-    ASSERT_NE(selected, nullptr);
+    const std::optional<SOutline> selected = SelectLabel(c.label);
+    ASSERT_TRUE(selected);
     const std::string details = Details(*selected);
     for (const std::string& said : c.said) {
       EXPECT_NE(details.find(said), std::string::npos) << said << " in\n" << details;
@@ -188,8 +199,8 @@ TEST_F(InspectorTest, ARefusedFileIsNamedWithTheReasonAndTheDefaultDrawn) {
   UseSkin("Broken");
   theApp.SetView(VIEW_GAME);
   Press(SDLK_F2);
-  const SOutline* title = SelectLabel("game/title");
-  ASSERT_NE(title, nullptr);
+  const std::optional<SOutline> title = SelectLabel("game/title");
+  ASSERT_TRUE(title);
   const std::string details = Details(*title);
   EXPECT_NE(details.find("Default theme, root/image/imggame/title.png"), std::string::npos)
       << details;
@@ -228,8 +239,8 @@ TEST_F(InspectorTest, TextNamesItsColourKeyAndColour) {
     theApp.SetView(c.view);
     PressKeys(c.keys);
     Press(SDLK_F2);
-    const SOutline* text = SelectLabel(CDrawObserver::kText);
-    ASSERT_NE(text, nullptr);
+    const std::optional<SOutline> text = SelectLabel(CDrawObserver::kText);
+    ASSERT_TRUE(text);
     int red, green, blue;
     theApp.FontColor(c.category, c.slot, &red, &green, &blue);
     char hex[8];
@@ -257,7 +268,8 @@ TEST_F(InspectorTest, TabAndShiftTabStepThroughTheElementsInDrawingOrder) {
     // The panel lies in the half away from an element that lies in one half.
     const SDL_Rect& r = outlines[static_cast<size_t>(i)].rect;
     if (r.y + r.h <= kScreenHeight / 2 || r.y >= kScreenHeight / 2) {
-      EXPECT_FALSE(Overlap(Inspector().PanelRect(), r)) << outlines[static_cast<size_t>(i)].label;
+      EXPECT_FALSE(RectsOverlap(Inspector().PanelRect(), r))
+          << outlines[static_cast<size_t>(i)].label;
     }
   }
   Press(SDLK_TAB);  // round to the first
@@ -277,8 +289,8 @@ TEST_F(InspectorTest, TabAndShiftTabStepThroughTheElementsInDrawingOrder) {
   const std::string label = outlines[static_cast<size_t>(count - 2)].label;
   PressKeys("X");
   EXPECT_EQ(theApp.mainView.menu.cursor, 1);
-  const SOutline* selected = Selected();
-  ASSERT_NE(selected, nullptr);
+  std::optional<SOutline> selected = Selected();
+  ASSERT_TRUE(selected);
   EXPECT_EQ(selected->label, label);
 
   // F2 off and on again starts with nothing selected.
@@ -301,19 +313,19 @@ TEST_F(InspectorTest, AClickSelectsTheTopmostElementUnderThePointerThenTheOnesBe
   ASSERT_GT(icon.w, 0);
   const int x = icon.x + icon.w / 2, y = icon.y + icon.h / 2;
   Click(x, y);
-  const SOutline* selected = Selected();
-  ASSERT_NE(selected, nullptr);
+  std::optional<SOutline> selected = Selected();
+  ASSERT_TRUE(selected);
   EXPECT_EQ(selected->label, "main/button");
   EXPECT_TRUE(selected->rect.x == icon.x && selected->rect.y == icon.y);
   Click(x, y);  // again: what lies beneath
   selected = Selected();
-  ASSERT_NE(selected, nullptr);
+  ASSERT_TRUE(selected);
   EXPECT_EQ(selected->label, "main/body");
   Click(x, y, SDL_BUTTON_RIGHT);  // only the left button selects
-  ASSERT_NE(Selected(), nullptr);
+  ASSERT_TRUE(Selected());
   EXPECT_EQ(Selected()->label, "main/body");
   Click(x, y);  // round to the top again
-  ASSERT_NE(Selected(), nullptr);
+  ASSERT_TRUE(Selected());
   EXPECT_EQ(Selected()->label, "main/button");
 }
 
@@ -338,8 +350,9 @@ TEST_F(InspectorTest, NothingOfItReachesTheScreenAndNoLabelCoversTheContent) {
         }
         bool framed = false;
         for (size_t i = 0; i < outlines.size() && !framed; ++i) {
-          framed = OnFrame(outlines[i].rect, x, y) ||
-                   (static_cast<int>(i) == selected && OnFrame(Grown(outlines[i].rect), x, y));
+          framed =
+              OnFrameOf(outlines[i].rect, x, y) ||
+              (static_cast<int>(i) == selected && OnFrameOf(GrownByOne(outlines[i].rect), x, y));
         }
         covered += framed ? 0 : 1;
       }
