@@ -83,11 +83,17 @@ bool CMainMenuApp::HandleEvent(SDL_Event* event) {
       if ((key.sym == SDLK_c && (key.mod & KMOD_CTRL)) || (terminateEnabled && key.sym == SDLK_q)) {
         return true;
       }
-      if (!hooks.key || !hooks.key(key.sym)) currentView->OnProc(screen, event);
+      if (!hooks.key || !hooks.key(key.sym, key.mod)) currentView->OnProc(screen, event);
       return false;
     }
     case SDL_KEYUP:
       if (!hooks.keyUp || !hooks.keyUp(event->key.keysym.sym)) currentView->OnProc(screen, event);
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+      if (!hooks.mouseDown ||
+          !hooks.mouseDown(event->button.button, event->button.x, event->button.y)) {
+        currentView->OnProc(screen, event);
+      }
       return false;
     case SDL_JOYBUTTONDOWN:
       if (terminateEnabled && event->jbutton.which == 0 && event->jbutton.button == kQuitButton) {

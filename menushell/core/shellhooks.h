@@ -14,12 +14,15 @@ struct SShellHooks {
   // the rectangle (x, y, w, h) of it as SDL_UpdateRect takes it (all four 0 for the whole). The
   // hook then updates the window itself. Without it the shell calls SDL_UpdateRect.
   std::function<void(SDL_Surface* surface, int x, int y, int w, int h)> present;
-  // A key pressed, before the console's key table sees it; true when the hook took the key, which
-  // then goes no further.
-  std::function<bool(SDLKey key)> key;
+  // A key pressed, with the modifiers held, before the console's key table sees it; true when the
+  // hook took the key, which then goes no further.
+  std::function<bool(SDLKey key, SDLMod mod)> key;
   // A key released, before the screen sees it; true when the hook took it, which then goes no
   // further (the release of a key whose press the hook took).
   std::function<bool(SDLKey key)> keyUp;
+  // A mouse button pressed at (x, y) of the screen surface; true when the hook took it, which then
+  // goes no further. The console has no pointer: the screens ignore it either way.
+  std::function<bool(Uint8 button, int x, int y)> mouseDown;
   // At the start and the end of each turn of the event loop.
   std::function<void()> turnStarts;
   std::function<void()> turnEnds;

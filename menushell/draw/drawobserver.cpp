@@ -52,20 +52,28 @@ CDrawObserver::CQuiet::CQuiet() : was_(quiet) { quiet = true; }
 
 CDrawObserver::CQuiet::~CQuiet() { quiet = was_; }
 
-void NotePicture(SDL_Surface* picture, const char* category, const char* name) {
+void NotePicture(SDL_Surface* picture, const char* category, const char* name, SPictureNote note) {
   if (picture == nullptr || !CDrawObserver::Watching()) return;
   const std::string label = std::string(category) + "/" + name;
-  Tell(false, [&](CDrawObserver& o) { o.OnPicture(picture, label.c_str()); });
+  note.label = label.c_str();
+  Tell(false, [&](CDrawObserver& o) { o.OnPicture(picture, note); });
 }
 
 void NotePicture(SDL_Surface* picture, const char* label) {
   if (picture == nullptr) return;
-  Tell(false, [&](CDrawObserver& o) { o.OnPicture(picture, label); });
+  SPictureNote note;
+  note.label = label;
+  Tell(false, [&](CDrawObserver& o) { o.OnPicture(picture, note); });
 }
 
-void NoteText(SDL_Surface* surface, int x, int y, int w, int h) {
+void NoteText(SDL_Surface* surface, int x, int y, int w, int h, int32_t colour) {
   if (surface == nullptr || w <= 0 || h <= 0) return;
-  Tell(false, [&](CDrawObserver& o) { o.OnText(surface, x, y, w, h); });
+  Tell(false, [&](CDrawObserver& o) { o.OnText(surface, x, y, w, h, colour); });
+}
+
+void NoteColour(const char* category, const char* name, int32_t colour) {
+  if (!CDrawObserver::Watching()) return;
+  Tell(false, [&](CDrawObserver& o) { o.OnColour(category, name, colour); });
 }
 
 void NoteBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy, const SDL_Rect& painted) {

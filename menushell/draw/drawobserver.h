@@ -5,6 +5,25 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <string>
+
+#include "draw/picturesource.h"
+
+// What the engine tells of a picture it just made.
+struct SPictureNote {
+  // What names the picture: a skin item ("category/name"), a file, or one of CDrawObserver's
+  // labels.
+  const char* label = "";
+  // For a picture of a skin item, where the fallbacks found it; null for any other picture.
+  const SPictureSource* source = nullptr;
+  // The item that was asked for when another item's picture stands in for it (the common
+  // background for a screen's background); "" when it is the label's own.
+  std::string standsFor;
+  // A skin was in use when the picture was asked for, so a default picture is a fallback.
+  bool skinInUse = false;
+};
+
 // Told of every blit, fill and free made through the engine's entry points (draw/blit.h), of
 // every run of glyph text (text/FontDisplay.h) and of every picture made from a skin item or a
 // file. Calls come from whichever thread draws (the photo loader's too); an observer guards its
@@ -18,11 +37,18 @@ class CDrawObserver {
 
   virtual ~CDrawObserver() = default;
 
-  // `picture` was just made from what `label` names: a skin item ("category/name"), a file, or
-  // kText.
-  virtual void OnPicture(SDL_Surface* picture, const char* label) = 0;
-  // Glyph text covering (x, y, w, h) was drawn into `surface`; the area may run past its edges.
-  virtual void OnText(SDL_Surface* surface, int x, int y, int w, int h) = 0;
+  // `picture` was just made from what `note` names; a later note of the same picture replaces it.
+  virtual void OnPicture(SDL_Surface* picture, const SPictureNote& note) = 0;
+  // Glyph text covering (x, y, w, h) was drawn into `surface` in `colour` (0xRRGGBB, as asked
+  // for, before it is mapped to the surface's pixels); the area may run past its edges.
+  virtual void OnText(SDL_Surface* surface, int x, int y, int w, int h, int32_t colour) = 0;
+  // The text colour of slot (category, name) was looked up and is `colour` (0xRRGGBB): text drawn
+  // in that colour from then on is likely the slot's.
+  virtual void OnColour(const char* category, const char* name, int32_t colour) {
+    (void)category;
+    (void)name;
+    (void)colour;
+  }
   // `source` was blitted onto `target`: a source pixel (sx, sy) went to (sx + dx, sy + dy), and
   // `painted` is the area of `target` the blit covered after clipping (never empty).
   virtual void OnBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy,
@@ -55,11 +81,14 @@ class CDrawObserver {
 };
 
 // The calls the drawing code makes; each does nothing unless an observer is told.
-// The skin item (category, name) names `picture`, just made; nothing for a null picture.
-void NotePicture(SDL_Surface* picture, const char* category, const char* name);
+// The skin item (category, name) names `picture`, just made; nothing for a null picture. `note`
+// says where it came from (its label is set here).
+void NotePicture(SDL_Surface* picture, const char* category, const char* name,
+                 SPictureNote note = {});
 // `label` (a file, or one of CDrawObserver's labels) names `picture`, just made.
 void NotePicture(SDL_Surface* picture, const char* label);
-void NoteText(SDL_Surface* surface, int x, int y, int w, int h);
+void NoteText(SDL_Surface* surface, int x, int y, int w, int h, int32_t colour = -1);
+void NoteColour(const char* category, const char* name, int32_t colour);
 void NoteBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy, const SDL_Rect& painted);
 void NoteFill(SDL_Surface* target, const SDL_Rect& painted);
 void NoteFree(SDL_Surface* surface);

@@ -233,8 +233,9 @@ SurfacePtr CSkinEngine::LoadPicture(const char* category, const char* name, Fini
                                     const char* title, SPictureSource* source) {
   const bool titled = finish == Finish::Titled;
   SPictureSource found;
-  SurfacePtr picture =
-      FindPicture(category, name, titled ? title : nullptr, &found, source != nullptr);
+  // What was refused is worth its look at each file name when someone asks, or watches.
+  const bool detail = source != nullptr || CDrawObserver::Watching();
+  SurfacePtr picture = FindPicture(category, name, titled ? title : nullptr, &found, detail);
   if (source != nullptr) *source = std::move(found);
   if (picture != nullptr && titled) LayTitleBar(picture.get(), category, name);
   if (picture == nullptr || finish == Finish::AsDecoded) return picture;
@@ -246,6 +247,12 @@ SurfacePtr CSkinEngine::FindPicture(const char* category, const char* name, cons
   using From = SPictureSource::From;
   *source = SPictureSource();
   SurfacePtr picture = LoadOwnPicture(category, name, source, detail);
+  SPictureNote note;
+  note.source = source;
+  note.skinInUse = config_.skinUse;
+  if (picture != nullptr) NotePicture(picture.get(), category, name, note);
+  // A common background standing in keeps its own label: the item asked for is told beside it.
+  note.standsFor = std::string(category) + "/" + name;
   if (picture == nullptr && title != nullptr && config_.skinUse &&
       Item("common", "body").HasOwnData()) {
     SPictureSource body;
@@ -253,23 +260,27 @@ SurfacePtr CSkinEngine::FindPicture(const char* category, const char* name, cons
     if (picture != nullptr) {
       source->from = body.FromSkin() ? From::SkinBody : body.from;
       source->file = body.file;
+      NotePicture(picture.get(), "common", "body", note);
     }
   }
   if (picture == nullptr) {
     picture = LoadDefaultPicture(category, name);
     if (picture != nullptr) {
-      NotePicture(picture.get(), category, name);
       source->from = From::Default;
       source->file = ShownPath(DefaultPicturePath(category, name));
+      note.standsFor.clear();
+      NotePicture(picture.get(), category, name, note);
     }
   }
   if (picture == nullptr && title != nullptr) {
     SPictureSource body;
     picture = FindPicture("common", "body", nullptr, &body, false);
     if (picture != nullptr) {
-      DrawTitle(picture.get(), title);
       source->from = body.FromSkin() ? From::SkinBody : From::TitledBody;
       source->file = body.file;
+      // Before the title is written: a new note forgets what was drawn into the picture.
+      NotePicture(picture.get(), "common", "body", note);
+      DrawTitle(picture.get(), title);
     }
   }
   return picture;
@@ -303,7 +314,6 @@ SurfacePtr CSkinEngine::LoadOwnPicture(const char* category, const char* name,
     source->from = SPictureSource::From::SkinFile;
     source->file = ShownPath(path);
   }
-  NotePicture(picture.get(), category, name);
   return picture;
 }
 
@@ -336,6 +346,7 @@ SKIN_ITEM& CSkinEngine::Item(const char* category, const char* name) {
 void CSkinEngine::FontColor(const char* category, const char* name, int* red, int* green,
                             int* blue) {
   const int32_t color = colors[category][name];  // an unknown slot is kept as black
+  NoteColour(category, name, color);
   *red = (color >> 16) & 0xFF;
   *green = (color >> 8) & 0xFF;
   *blue = color & 0xFF;

@@ -6,31 +6,18 @@
 #include <cstring>
 
 #include "draw/blit.h"
-#include "glyphbank/glyphbank.h"
-#include "text/FontDisplay.h"
 
 namespace {
 
 // A screen that keeps drawing without ever covering what it drew must not grow without bound.
 constexpr size_t kMaxOutlines = 2048;
-constexpr int kLabelHeight = 13;  // the glyph font's 12 rows and one of margin
 
 bool Empty(const SDL_Rect& r) { return r.w == 0 || r.h == 0; }
-
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-  const int left = std::max<int>(a.x, b.x), top = std::max<int>(a.y, b.y);
-  const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
-  if (right <= left || bottom <= top) return {0, 0, 0, 0};
-  return {static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
-          static_cast<Uint16>(bottom - top)};
-}
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
 }
-
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) { return !Empty(Intersection(a, b)); }
 
 // (x, y, w, h) in ints, cut to what a rectangle of SDL can hold and to `bounds`.
 SDL_Rect Clip(int x, int y, int w, int h, const SDL_Rect& bounds) {
@@ -51,17 +38,6 @@ bool Opaque(const SDL_Surface* source) {
   return (source->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) == 0;
 }
 
-int TextWidth(const char* text) {
-  int width = 0;
-  for (; *text != 0; ++text) {
-    uint16_t rows[12];
-    int height = 0, advance = 0;
-    GetFont(static_cast<uint8_t>(*text), rows, &height, &advance);
-    width += advance;
-  }
-  return width;
-}
-
 void Frame(SDL_Surface* frame, const SDL_Rect& r, Uint32 colour) {
   SDL_Rect edges[4] = {
       {r.x, r.y, r.w, 1},
@@ -70,37 +46,6 @@ void Frame(SDL_Surface* frame, const SDL_Rect& r, Uint32 colour) {
       {static_cast<Sint16>(r.x + r.w - 1), r.y, 1, r.h},
   };
   for (SDL_Rect& edge : edges) FillRect(frame, &edge, colour);
-}
-
-// Where a label of `w` x `h` goes for `r`: the first of a few places that is on the frame and
-// clear of the labels placed before. Inside the top-left corner of a rectangle large enough to
-// keep showing its picture around the label, else just above or below it, then the other
-// corners. False, with the first place, when none is clear.
-bool LabelPlace(const SDL_Rect& r, int w, int h, const SDL_Surface* frame,
-                const std::vector<SDL_Rect>& placed, SDL_Rect* place) {
-  const int right = r.x + r.w, bottom = r.y + r.h;
-  const bool roomy = r.w >= w + 2 && r.h >= 3 * h;
-  const int inside[][2] = {{r.x + 1, r.y + 1}, {r.x + 1, bottom - h - 1}};
-  const int outside[][2] = {{r.x, r.y - h - 1}, {r.x, bottom + 1}};
-  const int corners[][2] = {{right - w - 1, r.y + 1}, {right - w - 1, bottom - h - 1}};
-  std::vector<std::pair<int, int>> candidates;
-  for (const auto& at : roomy ? inside : outside) candidates.emplace_back(at[0], at[1]);
-  for (const auto& at : roomy ? outside : inside) candidates.emplace_back(at[0], at[1]);
-  for (const auto& at : corners) candidates.emplace_back(at[0], at[1]);
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    const int x = std::clamp(candidates[i].first, 0, std::max(0, frame->w - w));
-    const int y = std::clamp(candidates[i].second, 0, std::max(0, frame->h - h));
-    const SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
-                         static_cast<Uint16>(h)};
-    if (i == 0) *place = at;
-    const bool clear = std::none_of(placed.begin(), placed.end(),
-                                    [&](const SDL_Rect& other) { return Overlap(at, other); });
-    if (clear) {
-      *place = at;
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -112,6 +57,8 @@ void CElementOutlines::SetOn(bool on, SDL_Surface* screen) {
   {
     std::lock_guard<std::mutex> guard(lock_);
     notes_.clear();
+    colourSlots_.clear();
+    lastText_.reset();
     on_ = on;
     screen_ = on ? screen : nullptr;
   }
@@ -129,47 +76,88 @@ std::vector<CElementOutlines::SOutline> CElementOutlines::OutlinesOf(SDL_Surface
   return found->second.outlines;
 }
 
+CElementOutlines::Look CElementOutlines::LookOf(const SOutline& outline) {
+  if (outline.label == kText) return Look::Text;
+  const SDetail* detail = outline.detail.get();
+  if (detail == nullptr || !detail->hasSource) return Look::Other;
+  using From = SPictureSource::From;
+  const SPictureSource& source = detail->source;
+  const bool fellBack = !source.refused.empty() || !detail->standsFor.empty() ||
+                        source.from == From::TitledBody ||
+                        (detail->skinInUse && !source.FromSkin());
+  return fellBack ? Look::Fallback : Look::Own;
+}
+
+SDL_Color CElementOutlines::ColourOf(Look look) {
+  // Magenta, orange and cyan are rare in skins and tell one another apart; grey is no skin's.
+  switch (look) {
+    case Look::Own:
+      return {255, 0, 255, 0};
+    case Look::Fallback:
+      return {255, 150, 0, 0};
+    case Look::Text:
+      return {0, 255, 255, 0};
+    default:
+      return {170, 170, 170, 0};
+  }
+}
+
+void CElementOutlines::DrawOutline(SDL_Surface* frame, const SDL_Rect& rect,
+                                   const SDL_Color& colour) {
+  Frame(frame, rect, SDL_MapRGB(frame->format, colour.r, colour.g, colour.b));
+}
+
 void CElementOutlines::Draw(SDL_Surface* frame) {
   if (frame == nullptr) return;
   const CQuiet quiet;
-  const std::vector<SOutline> outlines = Outlines();
-  // Magenta and cyan are rare in skins, and tell pictures from text.
-  const Uint32 pictureColour = SDL_MapRGB(frame->format, 255, 0, 255);
-  const Uint32 textColour = SDL_MapRGB(frame->format, 0, 255, 255);
-  const Uint32 backing = SDL_MapRGB(frame->format, 0, 0, 0);
-  for (const SOutline& outline : outlines) {
-    Frame(frame, outline.rect, outline.label == kText ? textColour : pictureColour);
-  }
-  // Labels after every frame line, so no line crosses a label.
-  std::vector<SDL_Rect> placed;
-  for (const SOutline& outline : outlines) {
-    const bool text = outline.label == kText;
-    std::vector<uint16_t> units(outline.label.begin(), outline.label.end());
-    units.push_back(0);
-    const int w = TextWidth(outline.label.c_str()) + 2;
-    SDL_Rect box;
-    // The colour of a text frame already says what it is: its label only where there is room.
-    if (!LabelPlace(outline.rect, w, kLabelHeight, frame, placed, &box) && text) continue;
-    placed.push_back(box);
-    FillRect(frame, &box, backing);
-    if (SDL_MUSTLOCK(frame)) SDL_LockSurface(frame);
-    DrawText(frame, box.x + 1, box.y + 1, units.data(), -1, text ? 0 : 255, text ? 255 : 0, 255);
-    if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
+  for (const SOutline& outline : Outlines()) {
+    DrawOutline(frame, outline.rect, ColourOf(LookOf(outline)));
   }
 }
 
-void CElementOutlines::OnPicture(SDL_Surface* picture, const char* label) {
+void CElementOutlines::OnPicture(SDL_Surface* picture, const SPictureNote& note) {
+  std::shared_ptr<SDetail> detail;
+  if (note.source != nullptr) {
+    detail = std::make_shared<SDetail>();
+    detail->hasSource = true;
+    detail->source = *note.source;
+    detail->standsFor = note.standsFor;
+    detail->skinInUse = note.skinInUse;
+  }
+  if (detail == nullptr) detail = std::make_shared<SDetail>();
+  detail->width = picture->w;
+  detail->height = picture->h;
   std::lock_guard<std::mutex> guard(lock_);
   if (!on_) return;
-  notes_[picture] = {label, {}};
+  notes_[picture] = {note.label, std::move(detail), {}};
 }
 
-void CElementOutlines::OnText(SDL_Surface* surface, int x, int y, int w, int h) {
+void CElementOutlines::OnText(SDL_Surface* surface, int x, int y, int w, int h, int32_t colour) {
   const SDL_Rect painted = Clip(x, y, w, h, Whole(surface));
   if (Empty(painted)) return;
   std::lock_guard<std::mutex> guard(lock_);
   if (!on_) return;
-  Add(&notes_[surface], painted, kText);
+  if (lastText_ == nullptr || lastText_->colour != colour) {
+    auto detail = std::make_shared<SDetail>();
+    detail->colour = colour;
+    for (auto slot = colourSlots_.rbegin(); colour >= 0 && slot != colourSlots_.rend(); ++slot) {
+      if (slot->second == colour) detail->colourKeys.push_back(slot->first);
+    }
+    lastText_ = std::move(detail);
+  }
+  Add(&notes_[surface], painted, kText, lastText_);
+}
+
+void CElementOutlines::OnColour(const char* category, const char* name, int32_t colour) {
+  const std::string key = std::string(category) + "/" + name;
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!on_) return;
+  colourSlots_.erase(std::remove_if(colourSlots_.begin(), colourSlots_.end(),
+                                    [&](const auto& slot) { return slot.first == key; }),
+                     colourSlots_.end());
+  colourSlots_.emplace_back(key, colour);
+  // The slots of text still to come differ now.
+  lastText_.reset();
 }
 
 void CElementOutlines::OnBlit(SDL_Surface* source, SDL_Surface* target, int dx, int dy,
@@ -185,17 +173,17 @@ void CElementOutlines::OnBlit(SDL_Surface* source, SDL_Surface* target, int dx, 
   bool named = false;
   if (from != nullptr) {
     if (!from->label.empty()) {
-      Add(to, painted, from->label);
+      Add(to, painted, from->label, from->detail);
       named = true;
     }
     for (const SOutline& part : from->outlines) {
       const SDL_Rect moved =
           Clip(part.rect.x + dx, part.rect.y + dy, part.rect.w, part.rect.h, painted);
-      Add(to, moved, part.label);
+      Add(to, moved, part.label, part.detail);
       named = true;
     }
   }
-  if (!named) Add(to, painted, kPicture);
+  if (!named) Add(to, painted, kPicture, nullptr);
 }
 
 void CElementOutlines::OnFill(SDL_Surface* target, const SDL_Rect& painted) {
@@ -210,7 +198,8 @@ void CElementOutlines::OnFree(SDL_Surface* surface) {
   notes_.erase(surface);
 }
 
-void CElementOutlines::Add(SSurfaceNotes* notes, const SDL_Rect& rect, const std::string& label) {
+void CElementOutlines::Add(SSurfaceNotes* notes, const SDL_Rect& rect, const std::string& label,
+                           const std::shared_ptr<const SDetail>& detail) {
   if (Empty(rect)) return;
   std::vector<SOutline>& outlines = notes->outlines;
   for (const SOutline& outline : outlines) {
@@ -218,13 +207,14 @@ void CElementOutlines::Add(SSurfaceNotes* notes, const SDL_Rect& rect, const std
   }
   if (label == kText && !outlines.empty()) {
     SOutline& last = outlines.back();
-    if (last.label == kText && last.rect.y == rect.y && last.rect.h == rect.h &&
-        last.rect.x + last.rect.w == rect.x) {
+    // One line of one colour is one element.
+    if (last.label == kText && last.detail == detail && last.rect.y == rect.y &&
+        last.rect.h == rect.h && last.rect.x + last.rect.w == rect.x) {
       last.rect.w = static_cast<Uint16>(last.rect.w + rect.w);
       return;
     }
   }
-  outlines.push_back({rect, label});
+  outlines.push_back({rect, label, detail});
   if (outlines.size() > kMaxOutlines) outlines.erase(outlines.begin());
 }
 

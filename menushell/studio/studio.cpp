@@ -38,8 +38,8 @@ SStudioOptions ParseStudioOptions(int argc, char* argv[], std::vector<char*>* re
 }
 
 CStudio::CStudio() : terminal_(dup(STDOUT_FILENO)) {
-  // The outlines reach the window as a layer of the overlay, which skips them while they are off.
-  overlay.AddLayer([this](SDL_Surface* frame) { outlines.Draw(frame); },
+  // The inspector reaches the window as a layer of the overlay, which skips it while it is off.
+  overlay.AddLayer([this](SDL_Surface* frame) { inspector.Draw(frame); },
                    [this] { return outlines.on(); });
   overlay.AddPanel([this](SDL_Surface* frame) { picker.Draw(frame); },
                    [this] { return picker.open(); });
@@ -62,7 +62,8 @@ void CStudio::Attach(CMainMenuApp& app) {
   hooks.present = [this](SDL_Surface* surface, int x, int y, int w, int h) {
     overlay.PresentRect(surface, x, y, w, h);
   };
-  hooks.key = [this](SDLKey key) { return OnKeyDown(key); };
+  hooks.key = [this](SDLKey key, SDLMod mod) { return OnKeyDown(key, mod); };
+  hooks.mouseDown = [this](Uint8 button, int x, int y) { return OnMouseDown(button, x, y); };
   hooks.keyUp = [this](SDLKey key) { return OnKeyUp(key); };
   hooks.turnStarts = [this] {
     if (skinWatch.enabled()) {
@@ -95,7 +96,7 @@ void CStudio::OnSkinKeyEnds(const SExportResult* exported) {
   overlay.ShowMessage(report.Message(exported));
 }
 
-bool CStudio::OnKeyDown(SDLKey key) {
+bool CStudio::OnKeyDown(SDLKey key, SDLMod mod) {
   if (reaching_) return false;
   const auto held = held_.find(key);
   if (held != held_.end()) {
@@ -104,11 +105,11 @@ bool CStudio::OnKeyDown(SDLKey key) {
     if (picker.open()) {
       OnPickerKey(key);
     } else {
-      OnKey(key);
+      OnKey(key, mod);
     }
     return true;
   }
-  const bool taken = picker.open() ? OnPickerKey(key) : OnKey(key);
+  const bool taken = picker.open() ? OnPickerKey(key) : OnKey(key, mod);
   held_[key] = taken;
   return taken;
 }
@@ -185,14 +186,28 @@ void CStudio::GoTo(const SScreenState& state) {
   overlay.ShowMessage(std::move(message));
 }
 
-bool CStudio::OnKey(SDLKey key) {
+bool CStudio::OnMouseDown(Uint8 button, int x, int y) {
+  if (button != SDL_BUTTON_LEFT || !outlines.on() || picker.open() || reaching_) return false;
+  inspector.Pick(x, y);
+  overlay.Refresh();
+  return true;
+}
+
+bool CStudio::OnKey(SDLKey key, SDLMod mod) {
   if (overlay.OnKey(key)) return true;
   SDL_Surface* screen = app_->screen;
   switch (key) {
     case CStatePicker::kKey:
       OpenPicker();
       return true;
+    case SDLK_TAB:
+      // Tab is no console button: while the inspector is off it goes to the screen as before.
+      if (!outlines.on()) return false;
+      inspector.Step((mod & KMOD_SHIFT) == 0);
+      overlay.Refresh();
+      return true;
     case SDLK_F2:
+      inspector.Clear();
       if (outlines.on()) {
         outlines.SetOn(false, nullptr);
         // The window still shows the outlines; the screen itself never held them.

@@ -13,6 +13,7 @@
 
 #include "core/statelist.h"
 #include "studio/elementoutlines.h"
+#include "studio/inspector.h"
 #include "studio/skinwatch.h"
 #include "studio/statepicker.h"
 #include "studio/studiooverlay.h"
@@ -53,8 +54,10 @@ class CStudio {
 
   // Every frame reaches the window through it, with the designer's panels laid over it.
   CStudioOverlay overlay;
-  // F2: the rectangles of the pictures and texts on the screen.
+  // F2: the rectangles of the pictures and texts on the screen, and the inspector over them, which
+  // selects one (Tab, Shift+Tab, a left click) and tells where it came from.
   CElementOutlines outlines;
+  CInspector inspector{outlines};
   // The live reload of the skin in use, polled once per turn of the event loop.
   CSkinWatch skinWatch;
   // The window's scaling factor, applied when the window opens.
@@ -68,13 +71,15 @@ class CStudio {
  private:
   // A key pressed, before the key table: the picker's while it is open, else OnKey's. True when
   // the studio took it.
-  bool OnKeyDown(SDLKey key);
+  bool OnKeyDown(SDLKey key, SDLMod mod);
   // A key released: the studio takes it when it took the press.
   bool OnKeyUp(SDLKey key);
-  // The designer's keys outside the key table (F1 and F3 of the overlay, F2 outlines, F4 the
-  // picker, F9 and Print Screen screenshots); false for any other key, which then goes to the
-  // screen.
-  bool OnKey(SDLKey key);
+  // The designer's keys outside the key table (F1 and F3 of the overlay, F2 the inspector and Tab
+  // within it, F4 the picker, F9 and Print Screen screenshots); false for any other key, which
+  // then goes to the screen.
+  bool OnKey(SDLKey key, SDLMod mod);
+  // A left click selects the element under the pointer while the inspector is on.
+  bool OnMouseDown(Uint8 button, int x, int y);
   // Every key while the picker is open but F12, the key table's end of the studio.
   bool OnPickerKey(SDLKey key);
   void OpenPicker();

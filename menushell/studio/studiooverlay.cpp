@@ -119,11 +119,16 @@ struct SHelpRow {
 constexpr int kStudioColumn = 42;   // "Ctrl+C" and a space
 constexpr int kConsoleColumn = 66;  // "Vol + / -" and a space
 
+// The panel fills the screen's height: F12 and Ctrl+C share a row so that Tab has one.
 const SHelpRow studioKeyList[] = {
-    {false, "F2", "element outlines, on and off"},   {false, "F3", "close the message panel"},
-    {false, "F4", "go to a screen and state"},       {false, "F8", "reload, check, export as .vqs"},
-    {false, "F9", "screenshot (also Print Screen)"}, {false, "F11", "reload the skin and check it"},
-    {false, "F12", "end the studio at once"},        {false, "Ctrl+C", "quit"},
+    {false, "F2", "inspector on/off; console keys still work"},
+    {false, "Tab", "next element (Shift: back), or click one"},
+    {false, "F3", "close the message panel"},
+    {false, "F4", "go to a screen and state"},
+    {false, "F8", "reload, check, export as .vqs"},
+    {false, "F9", "screenshot (also Print Screen)"},
+    {false, "F11", "reload the skin and check it"},
+    {false, "F12", "end the studio at once; Ctrl+C quits"},
 };
 
 // The console buttons the help names, each with the buttons of its row.

@@ -41,8 +41,11 @@ void WritePixel(SDL_Surface* surface, int x, int y, Uint32 value) {
   }
 }
 
-// Draws one glyph with an already mapped colour; returns its advance width.
-int DrawGlyph(SDL_Surface* surface, int x, int y, uint16_t code, Uint32 value) {
+// The colour as asked for, 0xRRGGBB, for the draw observer.
+int32_t Rgb(uint8_t red, uint8_t green, uint8_t blue) { return (red << 16) | (green << 8) | blue; }
+
+// Draws one glyph with an already mapped colour, `rgb` before mapping; returns its advance width.
+int DrawGlyph(SDL_Surface* surface, int x, int y, uint16_t code, Uint32 value, int32_t rgb) {
   uint16_t rows[12];
   int height = 0;
   int width = 0;
@@ -53,7 +56,7 @@ int DrawGlyph(SDL_Surface* surface, int x, int y, uint16_t code, Uint32 value) {
       if (rows[r] & bit) WritePixel(surface, x + c, y + r, value);
     }
   }
-  NoteText(surface, x, y, width, height);
+  NoteText(surface, x, y, width, height, rgb);
   return width;
 }
 
@@ -73,17 +76,19 @@ void SetPixel(SDL_Surface* surface, int x, int y, uint8_t red, uint8_t green, ui
 
 int DrawFont(SDL_Surface* surface, int x, int y, uint16_t code, uint8_t red, uint8_t green,
              uint8_t blue) {
-  return DrawGlyph(surface, x, y, code, SDL_MapRGB(surface->format, red, green, blue));
+  return DrawGlyph(surface, x, y, code, SDL_MapRGB(surface->format, red, green, blue),
+                   Rgb(red, green, blue));
 }
 
 void DrawText(SDL_Surface* surface, int x, int y, const uint16_t* text, int count, uint8_t red,
               uint8_t green, uint8_t blue) {
   const Uint32 value = SDL_MapRGB(surface->format, red, green, blue);
+  const int32_t rgb = Rgb(red, green, blue);
   if (count == -1) {
-    for (; *text != 0; ++text) x += DrawGlyph(surface, x, y, *text, value);
+    for (; *text != 0; ++text) x += DrawGlyph(surface, x, y, *text, value, rgb);
     return;
   }
-  for (int i = 0; i < count; ++i) x += DrawGlyph(surface, x, y, text[i], value);
+  for (int i = 0; i < count; ++i) x += DrawGlyph(surface, x, y, text[i], value, rgb);
 }
 
 void DrawTextOut(SDL_Surface* surface, int x, int y, int width, const uint16_t* text, uint8_t red,
@@ -101,6 +106,7 @@ void DrawTextOut(SDL_Surface* surface, int x, int y, int width, const uint16_t* 
     return;
   }
   const Uint32 value = SDL_MapRGB(surface->format, red, green, blue);
-  for (int i = 0; i < kept; ++i) x += DrawGlyph(surface, x, y, text[i], value);
-  for (int i = 0; i < 3; ++i) x += DrawGlyph(surface, x, y, '.', value);
+  const int32_t rgb = Rgb(red, green, blue);
+  for (int i = 0; i < kept; ++i) x += DrawGlyph(surface, x, y, text[i], value, rgb);
+  for (int i = 0; i < 3; ++i) x += DrawGlyph(surface, x, y, '.', value, rgb);
 }

@@ -373,8 +373,10 @@ TEST(CanvasCopyTest, LeavesOtherBlitsToSdl) {
 // Keeps what it is told, as text.
 class CRecorder : public CDrawObserver {
  public:
-  void OnPicture(SDL_Surface*, const char* label) override { Add("picture " + std::string(label)); }
-  void OnText(SDL_Surface*, int x, int y, int w, int h) override {
+  void OnPicture(SDL_Surface*, const SPictureNote& note) override {
+    Add("picture " + std::string(note.label));
+  }
+  void OnText(SDL_Surface*, int x, int y, int w, int h, int32_t) override {
     Add("text " + Rect(x, y, w, h));
   }
   void OnBlit(SDL_Surface*, SDL_Surface*, int dx, int dy, const SDL_Rect& painted) override {
@@ -446,8 +448,8 @@ TEST(DrawObserverTest, UnsetLeavesAnotherObserverInPlace) {
 // pressed: an observer that has been unset is told nothing more, so it may be destroyed then.
 class CCounter : public CDrawObserver {
  public:
-  void OnPicture(SDL_Surface*, const char*) override { Count(); }
-  void OnText(SDL_Surface*, int, int, int, int) override { Count(); }
+  void OnPicture(SDL_Surface*, const SPictureNote&) override { Count(); }
+  void OnText(SDL_Surface*, int, int, int, int, int32_t) override { Count(); }
   void OnBlit(SDL_Surface*, SDL_Surface*, int, int, const SDL_Rect&) override { Count(); }
   void OnFill(SDL_Surface*, const SDL_Rect&) override { Count(); }
   void OnFree(SDL_Surface*) override { Count(); }

@@ -516,7 +516,7 @@ TEST_F(StateAfterTest, AReachAskedForWithinAReachIsRefused) {
   UseSkin("");
   std::string nested = "not asked";
   const auto studioKeys = theApp.hooks.key;
-  theApp.hooks.key = [&nested](SDLKey key) {
+  theApp.hooks.key = [&nested](SDLKey key, SDLMod) {
     if (key == SDLK_F8) {
       const bool reached = ReachState(*FindState("battery", "entered"), &nested);
       if (reached) nested = "reached";
