@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/statelist.h"
+#include "studio/diagnosticlog.h"
 #include "studio/elementoutlines.h"
+#include "studio/logpanel.h"
 #include "studio/skinwatch.h"
 #include "studio/statepicker.h"
 #include "studio/studiooverlay.h"
@@ -62,6 +64,11 @@ class CStudio {
   // F4: every screen with its states, to go to one through the real screens, and the settings
   // of PickerSettings under them.
   CStatePicker picker;
+  // The program's diagnostic lines of this run, which the shell alone sends to the null device;
+  // caught from the moment SDL starts.
+  CDiagnosticLog log;
+  // F6: those lines in a panel.
+  CLogPanel logPanel;
   // How the picker's choice is reached: ReachState, unless a test gives another way.
   std::function<bool(const SScreenState& state, std::string* error)> reach = ReachState;
 
@@ -75,9 +82,20 @@ class CStudio {
   // picker, F9 and Print Screen screenshots); false for any other key, which then goes to the
   // screen.
   bool OnKey(SDLKey key);
+  // A panel that takes every key (the picker, the log) is open.
+  bool PanelOpen() const { return picker.open() || logPanel.open(); }
+  // Every key while such a panel is open.
+  bool OnPanelKey(SDLKey key);
   // Every key while the picker is open but F12, the key table's end of the studio.
   bool OnPickerKey(SDLKey key);
+  // Every key while the log panel is open but F12.
+  bool OnLogKey(SDLKey key);
   void OpenPicker();
+  void OpenLog();
+  // Once per turn: the lines printed since, into the panel while it is open.
+  void FollowLog();
+  // A failure the user caused, in the message panel until F3.
+  void ShowFailure(const std::string& what);
   // Goes to the picker's choice; a failure stays in the message panel, saying why.
   void GoTo(const SScreenState& state);
   // After F11 or F8: the skin checked, its findings (and the export's outcome) in the panel.

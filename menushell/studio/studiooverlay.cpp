@@ -120,10 +120,15 @@ constexpr int kStudioColumn = 42;   // "Ctrl+C" and a space
 constexpr int kConsoleColumn = 66;  // "Vol + / -" and a space
 
 const SHelpRow studioKeyList[] = {
-    {false, "F2", "element outlines, on and off"},   {false, "F3", "close the message panel"},
-    {false, "F4", "go to a screen and state"},       {false, "F8", "reload, check, export as .vqs"},
-    {false, "F9", "screenshot (also Print Screen)"}, {false, "F11", "reload the skin and check it"},
-    {false, "F12", "end the studio at once"},        {false, "Ctrl+C", "quit"},
+    {false, "F2", "element outlines, on and off"},
+    {false, "F3", "close the message panel"},
+    {false, "F4", "go to a screen and state"},
+    {false, "F6", "the log of this run"},
+    {false, "F8", "reload, check, export as .vqs"},
+    {false, "F9", "screenshot (also Print Screen)"},
+    {false, "F11", "reload the skin and check it"},
+    // One row for both ends, so the panel still fits the screen's height.
+    {false, "F12", "end at once (Ctrl+C quits)"},
 };
 
 // The console buttons the help names, each with the buttons of its row.
