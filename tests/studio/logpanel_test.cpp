@@ -87,6 +87,7 @@ TEST_F(LogPanelTest, LinesOfEveryThreadAndChildProcessShowAtTheBottom) {
   // Lines printed while it is open come in at the bottom, the rest of a line too.
   AsStarted([] { std::printf(" ended\n"); });
   Run();
+  ASSERT_FALSE(Panel().ShownRows().empty());
   EXPECT_EQ(Panel().ShownRows().back(), "half a line ended");
   EXPECT_EQ(Panel().Heading(), "Log: 5 lines");
 
@@ -117,6 +118,7 @@ TEST_F(LogPanelTest, ScrollsAndTakesEveryKeyWhileOpen) {
   const int visible = CLogPanel::VisibleRows();
   const int bottom = count - visible;
   EXPECT_EQ(Panel().Top(), bottom);
+  ASSERT_EQ(Panel().ShownRows().size(), static_cast<size_t>(visible));
   EXPECT_EQ(Panel().ShownRows().back(), "line " + std::to_string(count - 1));
 
   struct SStep {
@@ -135,6 +137,7 @@ TEST_F(LogPanelTest, ScrollsAndTakesEveryKeyWhileOpen) {
     const SurfacePtr before = Copy(Window());
     Press(step.key);
     EXPECT_EQ(Panel().Top(), step.top) << SDL_GetKeyName(step.key);
+    ASSERT_FALSE(Panel().ShownRows().empty());
     EXPECT_EQ(Panel().ShownRows().front(), "line " + std::to_string(step.top));
     // The window shows each move as it happens.
     EXPECT_EQ(Differences(before.get(), Window()) > 0, step.top != top) << SDL_GetKeyName(step.key);
@@ -147,6 +150,7 @@ TEST_F(LogPanelTest, ScrollsAndTakesEveryKeyWhileOpen) {
   Run();
   EXPECT_EQ(Panel().Top(), 0);
   Press(SDLK_END);
+  ASSERT_FALSE(Panel().ShownRows().empty());
   EXPECT_EQ(Panel().ShownRows().back(), "one more");
 
   // Every key of the key table but F12 (which ends the studio) and Escape stays with the panel.
@@ -220,6 +224,7 @@ TEST_F(LogPanelTest, LinesAreReadableAndWrapped) {
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].rfind("  ", 0) == 0, i > 0) << rows[i];
     // Cut at blanks: every row ends a word.
+    ASSERT_FALSE(rows[i].empty());
     EXPECT_EQ(rows[i].back(), ' ') << rows[i];
     again += i > 0 ? rows[i].substr(2) : rows[i];
   }
