@@ -175,8 +175,7 @@ void CStudio::FollowLog() {
 void CStudio::ShowFailure(const std::string& what) {
   SStudioMessage message;
   message.title = what;
-  message.lines.push_back(
-      {SStudioLine::Kind::Error, "F6 shows the program's diagnostic lines of this run."});
+  message.lines.push_back({SStudioLine::Kind::Error, "F6 shows the log of this run."});
   message.lasting = true;
   overlay.ShowMessage(std::move(message));
 }
