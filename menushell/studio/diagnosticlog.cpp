@@ -116,7 +116,8 @@ void CDiagnosticLog::Run() {
   for (;;) {
     waits[0].revents = waits[1].revents = 0;
     if (poll(waits, 2, -1) < 0) {
-      if (errno == EINTR) continue;
+      // Ending here would leave every writer waiting on a full pipe: only a fault ends it.
+      if (errno == EINTR || errno == EAGAIN || errno == ENOMEM) continue;
       return;
     }
     if (waits[1].revents != 0) return;

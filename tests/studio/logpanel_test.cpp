@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,9 @@ TEST_F(LogPanelTest, LinesOfEveryThreadAndChildProcessShowAtTheBottom) {
 }
 
 TEST_F(LogPanelTest, WithoutLinesItSaysSo) {
+  const std::vector<std::string> help = CStudioOverlay::HelpRows();
+  EXPECT_NE(std::find(help.begin(), help.end(), "F6 the log of this run"), help.end());
+
   Press(CLogPanel::kKey);
   ASSERT_TRUE(Panel().open());
   EXPECT_EQ(Panel().Heading(), "Log: 0 lines");
