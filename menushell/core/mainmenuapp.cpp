@@ -26,6 +26,16 @@ void SendToNullDevice(FILE* stream) {
   if (std::freopen("/dev/null", "w", stream) == nullptr) return;
 }
 
+// The stream's descriptor made a copy of `fd`, a line at a time: a reader of the lines sees each
+// one as it is printed, not a buffer's worth later.
+void SendToDescriptor(FILE* stream, int fd) {
+  std::fflush(stream);
+  // Renewing the stream first lets its buffering be chosen before anything is written to it.
+  if (std::freopen("/dev/null", "w", stream) == nullptr) return;
+  if (dup2(fd, fileno(stream)) < 0) return;
+  std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
+}
+
 }  // namespace
 
 CMainMenuApp::CMainMenuApp() {
@@ -41,6 +51,23 @@ CMainMenuApp::~CMainMenuApp() {
   UseConfiguredCharset(nullptr);
 }
 
+void CMainMenuApp::SendDiagnostics() {
+  const int fd = hooks.diagnostics ? hooks.diagnostics() : -1;
+  if (fd >= 0) {
+    SendToDescriptor(stdout, fd);
+    SendToDescriptor(stderr, fd);
+    return;
+  }
+  // The console's diagnostics are not meant for the desktop user.
+  SendToNullDevice(stdout);
+  SendToNullDevice(stderr);
+}
+
+void CMainMenuApp::ReportFailure(const char* what) {
+  std::printf("%s\n", what);
+  if (hooks.userFailure) hooks.userFailure(what);
+}
+
 SDL_Surface* CMainMenuApp::SDL_Initialize() {
   if (hooks.beforeSdlStarts) hooks.beforeSdlStarts();
   {
@@ -50,9 +77,7 @@ SDL_Surface* CMainMenuApp::SDL_Initialize() {
       std::exit(1);
     }
   }
-  // The console's diagnostics are not meant for the desktop user.
-  SendToNullDevice(stdout);
-  SendToNullDevice(stderr);
+  SendDiagnostics();
 
   const int count = SDL_NumJoysticks();
   if (count > 0) {

@@ -45,6 +45,11 @@ class CMainMenuApp {
 
   // Start-up and shutdown.
   SDL_Surface* SDL_Initialize();
+  // Where the console's diagnostic lines go, as SDL starts: the descriptor of hooks.diagnostics,
+  // else the null device.
+  void SendDiagnostics();
+  // A failure the user caused: its diagnostic line, and hooks.userFailure with the same words.
+  void ReportFailure(const char* what);
   void SetCPUClock(int clock);
   void SDL_Exitialize(int clock);
   // Called by the main menu's first drawing after each activation: starts the start-up thread

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <string>
 
 struct SExportResult;
 
@@ -35,4 +36,12 @@ struct SShellHooks {
   // it again (after an export, `exported` says what it did; null for F11).
   std::function<void()> skinKeyStarts;
   std::function<void(const SExportResult* exported)> skinKeyEnds;
+  // As SDL starts: the descriptor that standard output and error are sent to instead of the null
+  // device, for every thread and child process from then on; -1 leaves them on the null device.
+  // The descriptor stays the hook's: it must remain writable, or be pointed elsewhere, for as
+  // long as the process writes to it.
+  std::function<int()> diagnostics;
+  // A failure the user caused (a save they asked for that did not happen), with the words of its
+  // diagnostic line, called where it happens, after the line was printed.
+  std::function<void(const std::string& what)> userFailure;
 };

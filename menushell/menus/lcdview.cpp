@@ -153,7 +153,7 @@ void CLCDView::SaveTiming() {
   INI_Open(kSettingsFile);
   INI_WriteInt("display", "lcdtiming", timing);
   if (INI_Close()) return;
-  std::printf("Save LCD Timing failed\n");
+  theApp.ReportFailure("Save LCD Timing failed");
   ApplyLCDTiming();
 }
 

@@ -429,7 +429,7 @@ bool CSystemView::Save(SDL_Surface* screen) {
 
   if (theApp.ApplyConfig(true)) return true;
   // Back to what the file holds: the settings, the skin read from them and the mixer.
-  std::printf("System settings were not saved\n");
+  theApp.ReportFailure("System settings were not saved");
   c = before;
   theApp.SkinLoad();
   theApp.ApplyConfig(false);

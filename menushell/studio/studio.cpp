@@ -43,10 +43,13 @@ CStudio::CStudio() : terminal_(dup(STDOUT_FILENO)) {
                    [this] { return outlines.on(); });
   overlay.AddPanel([this](SDL_Surface* frame) { picker.Draw(frame); },
                    [this] { return picker.open(); });
+  overlay.AddPanel([this](SDL_Surface* frame) { logPanel.Draw(frame); },
+                   [this] { return logPanel.open(); });
 }
 
 CStudio::~CStudio() {
   Detach();
+  log.Stop();
   if (terminal_ >= 0) close(terminal_);
 }
 
@@ -71,19 +74,25 @@ void CStudio::Attach(CMainMenuApp& app) {
       skinWatch.Poll(config.skinUse ? config.skinName : "");
     }
   };
-  hooks.turnEnds = [this] { overlay.Tick(); };
+  hooks.turnEnds = [this] {
+    overlay.Tick();
+    FollowLog();
+  };
   hooks.beforeSdlStarts = [this] { CWindowScale::Prepare(windowScale); };
   hooks.beforeVideoMode = [this] { CWindowScale::Apply(windowScale); };
   hooks.beforeSdlQuits = [this] { overlay.Free(); };
   // The last message is about the skin as it was.
   hooks.skinKeyStarts = [this] { overlay.CloseMessage(); };
   hooks.skinKeyEnds = [this](const SExportResult* exported) { OnSkinKeyEnds(exported); };
+  hooks.diagnostics = [this] { return log.Start(); };
+  hooks.userFailure = [this](const std::string& what) { ShowFailure(what); };
   picker.SetSettings(PickerSettings(app));
 }
 
 void CStudio::Detach() {
   outlines.SetOn(false, nullptr);
   picker.Close();
+  logPanel.Close();
   held_.clear();
   if (app_ == nullptr) return;
   app_->hooks = SShellHooks();
@@ -101,15 +110,15 @@ bool CStudio::OnKeyDown(SDLKey key, SDLMod mod) {
   const auto held = held_.find(key);
   if (held != held_.end()) {
     // SDL's repeat of a key still down goes where its press went; a studio key acts again.
-    if (!held->second) return picker.open();
-    if (picker.open()) {
-      OnPickerKey(key);
+    if (!held->second) return PanelOpen();
+    if (PanelOpen()) {
+      OnPanelKey(key);
     } else {
       OnKey(key, mod);
     }
     return true;
   }
-  const bool taken = picker.open() ? OnPickerKey(key) : OnKey(key, mod);
+  const bool taken = PanelOpen() ? OnPanelKey(key) : OnKey(key, mod);
   held_[key] = taken;
   return taken;
 }
@@ -118,8 +127,8 @@ bool CStudio::OnKeyUp(SDLKey key) {
   if (reaching_) return false;
   const auto held = held_.find(key);
   // A release without its press (it went down before the studio was attached) goes to the
-  // screen, unless the picker holds the keys.
-  if (held == held_.end()) return picker.open();
+  // screen, unless a panel holds the keys.
+  if (held == held_.end()) return PanelOpen();
   const bool taken = held->second;
   held_.erase(held);
   return taken;
@@ -130,6 +139,46 @@ void CStudio::OpenPicker() {
   if (overlay.HelpVisible()) overlay.ToggleHelp();
   picker.Open(app_->currentViewMode);
   overlay.Refresh();
+}
+
+bool CStudio::OnPanelKey(SDLKey key) { return picker.open() ? OnPickerKey(key) : OnLogKey(key); }
+
+void CStudio::OpenLog() {
+  if (overlay.HelpVisible()) overlay.ToggleHelp();
+  log.Drain();
+  logPanel.SetLines(log.Lines(), log.Total());
+  logPanel.Open();
+  overlay.Refresh();
+}
+
+bool CStudio::OnLogKey(SDLKey key) {
+  if (key == SDLK_F12) return false;
+  switch (logPanel.OnKey(key)) {
+    case CLogPanel::Action::None:
+      break;
+    case CLogPanel::Action::Moved:
+      overlay.Refresh();
+      break;
+    case CLogPanel::Action::Close:
+      logPanel.Close();
+      overlay.Refresh();
+      break;
+  }
+  return true;
+}
+
+void CStudio::FollowLog() {
+  if (!log.Drain() || !logPanel.open()) return;
+  logPanel.SetLines(log.Lines(), log.Total());
+  overlay.Refresh();
+}
+
+void CStudio::ShowFailure(const std::string& what) {
+  SStudioMessage message;
+  message.title = what;
+  message.lines.push_back({SStudioLine::Kind::Error, "F6 shows the log of this run."});
+  message.lasting = true;
+  overlay.ShowMessage(std::move(message));
 }
 
 bool CStudio::OnPickerKey(SDLKey key) {
@@ -205,6 +254,9 @@ bool CStudio::OnKey(SDLKey key, SDLMod mod) {
       if (!outlines.on()) return false;
       inspector.Step((mod & KMOD_SHIFT) == 0);
       overlay.Refresh();
+      return true;
+    case CLogPanel::kKey:
+      OpenLog();
       return true;
     case SDLK_F2:
       inspector.Clear();

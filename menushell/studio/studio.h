@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "core/statelist.h"
+#include "studio/diagnosticlog.h"
 #include "studio/elementoutlines.h"
 #include "studio/inspector.h"
+#include "studio/logpanel.h"
 #include "studio/skinwatch.h"
 #include "studio/statepicker.h"
 #include "studio/studiooverlay.h"
@@ -65,6 +67,11 @@ class CStudio {
   // F4: every screen with its states, to go to one through the real screens, and the settings
   // of PickerSettings under them.
   CStatePicker picker;
+  // The program's diagnostic lines of this run, which the shell alone sends to the null device;
+  // caught from the moment SDL starts.
+  CDiagnosticLog log;
+  // F6: those lines in a panel.
+  CLogPanel logPanel;
   // How the picker's choice is reached: ReachState, unless a test gives another way.
   std::function<bool(const SScreenState& state, std::string* error)> reach = ReachState;
 
@@ -75,14 +82,25 @@ class CStudio {
   // A key released: the studio takes it when it took the press.
   bool OnKeyUp(SDLKey key);
   // The designer's keys outside the key table (F1 and F3 of the overlay, F2 the inspector and Tab
-  // within it, F4 the picker, F9 and Print Screen screenshots); false for any other key, which
-  // then goes to the screen.
+  // within it, F4 the picker, F6 the log, F9 and Print Screen screenshots); false for any other
+  // key, which then goes to the screen.
   bool OnKey(SDLKey key, SDLMod mod);
   // A left click selects the element under the pointer while the inspector is on.
   bool OnMouseDown(Uint8 button, int x, int y);
+  // A panel that takes every key (the picker, the log) is open.
+  bool PanelOpen() const { return picker.open() || logPanel.open(); }
+  // Every key while such a panel is open.
+  bool OnPanelKey(SDLKey key);
   // Every key while the picker is open but F12, the key table's end of the studio.
   bool OnPickerKey(SDLKey key);
+  // Every key while the log panel is open but F12.
+  bool OnLogKey(SDLKey key);
   void OpenPicker();
+  void OpenLog();
+  // Once per turn: the lines printed since, into the panel while it is open.
+  void FollowLog();
+  // A failure the user caused, in the message panel until F3.
+  void ShowFailure(const std::string& what);
   // Goes to the picker's choice; a failure stays in the message panel, saying why.
   void GoTo(const SScreenState& state);
   // After F11 or F8: the skin checked, its findings (and the export's outcome) in the panel.

@@ -119,16 +119,17 @@ struct SHelpRow {
 constexpr int kStudioColumn = 42;   // "Ctrl+C" and a space
 constexpr int kConsoleColumn = 66;  // "Vol + / -" and a space
 
-// The panel fills the screen's height: F12 and Ctrl+C share a row so that Tab has one.
+// The panel fills the screen's height: F12 and Ctrl+C share a row, and F2 names the inspector's
+// own keys, so that F6 has one.
 const SHelpRow studioKeyList[] = {
-    {false, "F2", "inspector on/off; console keys still work"},
-    {false, "Tab", "next element (Shift: back), or click one"},
+    {false, "F2", "inspector; Tab, Shift+Tab, click select"},
     {false, "F3", "close the message panel"},
     {false, "F4", "go to a screen and state"},
+    {false, "F6", "the log of this run"},
     {false, "F8", "reload, check, export as .vqs"},
     {false, "F9", "screenshot (also Print Screen)"},
     {false, "F11", "reload the skin and check it"},
-    {false, "F12", "end the studio at once; Ctrl+C quits"},
+    {false, "F12", "end at once (Ctrl+C quits)"},
 };
 
 // The console buttons the help names, each with the buttons of its row.
