@@ -453,6 +453,8 @@ void CStudioOverlay::LayOutPage() {
     shownLines_.push_back(lines[i].text);
   }
   if (pages_.size() > 1) {
+    // The line that says how to scroll stays at the foot of the panel on every page.
+    while (static_cast<int>(rows_.size()) < free) rows_.push_back({{0}, SStudioLine::Kind::Info});
     const std::string scroll = ScrollLine(lines.size() - end, page_ > 0, message_.rest);
     auto wrapped = Wrap(scroll, kTextWidth);
     wrapped.resize(std::min(wrapped.size(), static_cast<size_t>(scrollRows_)));
