@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/mainmenuapp.h"
 
@@ -53,6 +54,19 @@ int thread_init(void* app) {
   return 0;
 }
 
+void StartShell(const SOptions& options) {
+  theApp.SetCPUClock(10);
+  const SConfig& config = theApp.config;
+  // Taken before the load, which drops a package that cannot be read from the settings in force.
+  const std::string asked = config.skinUse ? config.skinName : "";
+  theApp.SkinLoad();
+  theApp.startViewMode = options.startView;
+  // The boot script only runs when the program starts on the main menu.
+  if (options.startView != VIEW_MAIN) theApp.bootScript = false;
+  theApp.SetView(options.startView);
+  if (theApp.hooks.skinChanged) theApp.hooks.skinChanged(asked);
+}
+
 extern "C" int SDL_main(int argc, char* argv[]) {
   const SOptions options = ParseOptions(argc, argv);
   theApp.bootScript = options.bootScript;
@@ -60,12 +74,7 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   theApp.SDL_Initialize();
   // No console's start-up has given the shell its number.
   CMainMenuApp::UseDemoSerial();
-  theApp.SetCPUClock(10);
-  theApp.SkinLoad();
-  theApp.startViewMode = options.startView;
-  // The boot script only runs when the program starts on the main menu.
-  if (options.startView != VIEW_MAIN) theApp.bootScript = false;
-  theApp.SetView(options.startView);
+  StartShell(options);
   theApp.MsgProc();
   theApp.SDL_Exitialize(-1);
   return 0;

@@ -18,5 +18,9 @@ SOptions ParseOptions(int argc, char* argv[]);
 // Body of the start-up thread: the boot script when asked for, then the mixer settings.
 int thread_init(void* app);
 
+// The shell's start once SDL is up: the CPU clock, the skin, the first screen, then the hook that
+// tells of the skin now in use.
+void StartShell(const SOptions& options);
+
 // The program's entry: options, SDL, skin, first screen, event loop, shutdown.
 extern "C" int SDL_main(int argc, char* argv[]);

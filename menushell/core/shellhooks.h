@@ -44,4 +44,13 @@ struct SShellHooks {
   // A failure the user caused (a save they asked for that did not happen), with the words of its
   // diagnostic line, called where it happens, after the line was printed.
   std::function<void(const std::string& what)> userFailure;
+  // F8, once the skin is read again and only when the export would not be refused: false holds
+  // it back before anything is written, and skinKeyEnds gets the outcome HeldBack. Without it
+  // every export goes ahead.
+  std::function<bool()> mayExport;
+  // The skin in use has changed and is loaded, once the screen shows it: at start (nothing was in
+  // use before), and when the system settings screen saves another skin. `asked` is the skin the
+  // settings name ("" for the default theme), which a package that cannot be read leaves
+  // out of the settings in force.
+  std::function<void(const std::string& asked)> skinChanged;
 };

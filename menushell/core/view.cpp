@@ -79,6 +79,15 @@ static void ShowExportError() {
   CClock::Wait(2000);
 }
 
+// Whether the hook holds F8's export back; a refusal goes its own way, with its picture.
+static bool ExportHeldBack(SExportResult* result) {
+  if (!theApp.hooks.mayExport) return false;
+  if (theApp.skin.ExportRefused(theApp.exportTarget, result)) return false;
+  if (theApp.hooks.mayExport()) return false;
+  result->outcome = SExportResult::Outcome::HeldBack;
+  return true;
+}
+
 void CView::OnKeyDown(SDL_Surface* screen, SDLKey key) {
   uint8_t code;
   if (!LookupKey(key, &code)) return;
@@ -96,9 +105,11 @@ void CView::OnKeyDown(SDL_Surface* screen, SDLKey key) {
       theApp.SkinLoad();
       OnRefresh(screen);
       SExportResult result;
-      // The refusal picture tells of a refusal only: a write that failed is told in words.
-      if (!theApp.SkinExport(&result) && result.Refused()) ShowExportError();
-      OnRefresh(screen);
+      if (!ExportHeldBack(&result)) {
+        // The refusal picture tells of a refusal only: a write that failed is told in words.
+        if (!theApp.SkinExport(&result) && result.Refused()) ShowExportError();
+        OnRefresh(screen);
+      }
       if (theApp.hooks.skinKeyEnds) theApp.hooks.skinKeyEnds(&result);
       break;
     }

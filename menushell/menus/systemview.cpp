@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "core/mainmenuapp.h"
 #include "draw/blit.h"
@@ -427,7 +428,11 @@ bool CSystemView::Save(SDL_Surface* screen) {
     CClock::Wait(kFormatWait);
   }
 
-  if (theApp.ApplyConfig(true)) return true;
+  if (theApp.ApplyConfig(true)) {
+    const std::string was = before.skinUse ? before.skinName : "";
+    if (skin != was && theApp.hooks.skinChanged) theApp.hooks.skinChanged(skin);
+    return true;
+  }
   // Back to what the file holds: the settings, the skin read from them and the mixer.
   theApp.ReportFailure("System settings were not saved");
   c = before;

@@ -355,3 +355,8 @@ void CSkinEngine::FontColor(const char* category, const char* name, int* red, in
 bool CSkinEngine::Export(const std::string& target, SExportResult* result) {
   return CSkinExport(this).Run(target, result);
 }
+
+bool CSkinEngine::ExportRefused(const std::string& target, SExportResult* result) {
+  *result = CSkinExport(this).Planned(target);
+  return result->Refused();
+}

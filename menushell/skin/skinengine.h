@@ -69,6 +69,9 @@ class CSkinEngine {
   // false when refused or not written whole, an existing package then being left as it was.
   // `result`, when given, says which.
   bool Export(const std::string& target = "", SExportResult* result = nullptr);
+  // Whether Export would refuse `target` now, with nothing read or written; `result` gets the
+  // package's path and the refusal (Written when the export would go ahead).
+  bool ExportRefused(const std::string& target, SExportResult* result);
 
   // A new picture of the item from the skin in use or the defaults, finished as asked; null when
   // there is none. `title` (UTF-8, not empty) is drawn when only the common background is found.

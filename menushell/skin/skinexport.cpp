@@ -56,12 +56,17 @@ bool CSkinExport::IsFlattened(const char* name) {
          std::strcmp(name, "font") == 0;
 }
 
+SExportResult CSkinExport::Planned(const std::string& target) const {
+  SExportResult planned;
+  planned.path = target.empty() ? SkinExportPath(engine_->config().skinName) : target;
+  planned.outcome = Refusal(planned.path);
+  return planned;
+}
+
 bool CSkinExport::Run(const std::string& target, SExportResult* result) {
   SExportResult local;
   SExportResult& done = result != nullptr ? *result : local;
-  done = SExportResult();
-  done.path = target.empty() ? SkinExportPath(engine_->config().skinName) : target;
-  done.outcome = Refusal(done.path);
+  done = Planned(target);
   if (done.outcome != SExportResult::Outcome::Written) return false;
   done.keptOld = PathExists(done.path);
   pngs_.clear();

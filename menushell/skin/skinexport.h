@@ -21,6 +21,7 @@ struct SExportResult {
     SkinIsPackage,   // refused: the skin in use is a package already
     FolderAtTarget,  // refused: a folder stands where the package would go
     WriteFailed,     // the package could not be written whole; `error` is the errno
+    HeldBack,        // not begun: the shell's hook held it back before anything was written
   };
   Outcome outcome = Outcome::NoSkin;
   std::string path;  // the package, as the export names it ("./skin/Blue.vqs")
@@ -43,6 +44,9 @@ class CSkinExport {
   // refused or not written whole, with what happened in `result` when given. The item table keeps
   // each packed item's index entry and file until the next load.
   bool Run(const std::string& target = "", SExportResult* result = nullptr);
+  // What Run would begin with, reading and writing nothing: the package's path, and the refusal,
+  // or Written when the export would go ahead.
+  SExportResult Planned(const std::string& target = "") const;
 
   // Items packed as their flattened picture rather than the designer's file.
   static bool IsFlattened(const char* name);

@@ -5,10 +5,12 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/atomicfile.h"
 #include "skin/skinexport.h"
@@ -46,6 +48,8 @@ SStudioLine ExportLine(const SExportResult& result) {
       return {Kind::Error, "Export refused: a folder stands at " + path +
                                ", where the package "
                                "would go"};
+    case Outcome::HeldBack:
+      return {Kind::Error, "Not exported: the skin has errors; F8 again exports it anyway"};
     case Outcome::WriteFailed:
     default:
       return {Kind::Error, "Package not written: " + path + ": " +
@@ -106,7 +110,11 @@ void CSkinReport::Run(const SConfig& config) {
 SStudioMessage CSkinReport::Message(const SExportResult* exported) const {
   using Kind = SStudioLine::Kind;
   SStudioMessage message;
-  message.title = std::string(exported != nullptr ? "Export: " : "Skin check: ") +
+  const bool heldBack =
+      exported != nullptr && exported->outcome == SExportResult::Outcome::HeldBack;
+  message.title = std::string(heldBack              ? kHeldBackTitle
+                              : exported != nullptr ? "Export: "
+                                                    : "Skin check: ") +
                   (skin_.empty() ? "default theme" : skin_);
   if (exported != nullptr) message.lines.push_back(ExportLine(*exported));
 
@@ -129,7 +137,8 @@ SStudioMessage CSkinReport::Message(const SExportResult* exported) const {
         {Kind::Error, "Report not written: " + failed_ + ": " + std::strerror(writeError_)});
   }
 
-  // The same lines the report holds, each coloured by its finding.
+  // The same lines the report holds, each coloured by its finding, the errors first.
+  std::vector<SStudioLine> listed;
   char* text = nullptr;
   size_t size = 0;
   if (std::FILE* out = open_memstream(&text, &size)) {
@@ -142,11 +151,14 @@ SStudioMessage CSkinReport::Message(const SExportResult* exported) const {
       const size_t stop = end != nullptr ? static_cast<size_t>(end - text) : size;
       const Kind kind =
           finding.severity == SSkinFinding::Severity::Error ? Kind::Error : Kind::Warning;
-      message.lines.push_back({kind, std::string(text + start, stop - start)});
+      listed.push_back({kind, std::string(text + start, stop - start)});
       start = stop + 1;
     }
     std::free(text);
   }
+  std::stable_partition(listed.begin(), listed.end(),
+                        [](const SStudioLine& line) { return line.kind == Kind::Error; });
+  message.lines.insert(message.lines.end(), listed.begin(), listed.end());
   message.rest = written_;
   const bool exportedWell =
       exported == nullptr || exported->outcome == SExportResult::Outcome::Written;

@@ -13,6 +13,8 @@ struct SExportResult;
 
 class CSkinReport {
  public:
+  static constexpr const char* kHeldBackTitle = "Export held back: ";
+
   // Checks the skin `config` puts in use (the default pictures alone when none is), then writes
   // the findings, one line each as `skintool check` prints them, to the report file; a clean
   // check removes an old report, so a report on disk always tells of the skin as it is. Nothing
@@ -28,7 +30,8 @@ class CSkinReport {
   const std::string& Report() const { return written_; }
 
   // What the message panel shows: the export's outcome when `exported` is given, then the
-  // check's summary and findings.
+  // check's summary and findings, the errors before the warnings. An export held back is titled
+  // kHeldBackTitle and the skin's name.
   SStudioMessage Message(const SExportResult* exported = nullptr) const;
 
  private:

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/mainmenuapp.h"
+#include "skin/skinexport.h"
 #include "studio/pickersettings.h"
 #include "studio/screenshot.h"
 #include "studio/skinreport.h"
@@ -81,11 +82,12 @@ void CStudio::Attach(CMainMenuApp& app) {
   hooks.beforeSdlStarts = [this] { CWindowScale::Prepare(windowScale); };
   hooks.beforeVideoMode = [this] { CWindowScale::Apply(windowScale); };
   hooks.beforeSdlQuits = [this] { overlay.Free(); };
-  // The last message is about the skin as it was.
-  hooks.skinKeyStarts = [this] { overlay.CloseMessage(); };
+  hooks.skinKeyStarts = [this] { OnSkinKeyStarts(); };
+  hooks.mayExport = [this] { return MayExport(); };
   hooks.skinKeyEnds = [this](const SExportResult* exported) { OnSkinKeyEnds(exported); };
   hooks.diagnostics = [this] { return log.Start(); };
   hooks.userFailure = [this](const std::string& what) { ShowFailure(what); };
+  hooks.skinChanged = [this](const std::string& asked) { OnSkinChanged(asked); };
   picker.SetSettings(PickerSettings(app));
 }
 
@@ -99,10 +101,47 @@ void CStudio::Detach() {
   app_ = nullptr;
 }
 
+bool CStudio::HeldBackShown() const {
+  return !heldBack_.empty() && overlay.MessageVisible() && overlay.Message().title == heldBack_;
+}
+
+void CStudio::OnSkinKeyStarts() {
+  forceExport_ = HeldBackShown() && exportKeyUp_;
+  exportReport_.reset();
+  // The last message is about the skin as it was.
+  overlay.CloseMessage();
+}
+
+bool CStudio::MayExport() {
+  exportReport_.emplace();
+  exportReport_->Run(app_->config);
+  return forceExport_ || !exportReport_->Check().HasErrors();
+}
+
 void CStudio::OnSkinKeyEnds(const SExportResult* exported) {
+  forceExport_ = false;
+  if (!exportReport_) {
+    exportReport_.emplace();
+    exportReport_->Run(app_->config);
+  }
+  SStudioMessage message = exportReport_->Message(exported);
+  exportReport_.reset();
+  if (exported != nullptr && exported->outcome == SExportResult::Outcome::HeldBack) {
+    heldBack_ = message.title;
+    exportKeyUp_ = false;
+  }
+  overlay.ShowMessage(std::move(message));
+}
+
+void CStudio::OnSkinChanged(const std::string& asked) {
+  overlay.CloseMessage();
+  SConfig config = app_->config;
+  config.skinUse = !asked.empty();
+  if (config.skinUse) config.skinName = asked;
   CSkinReport report;
-  report.Run(app_->config);
-  overlay.ShowMessage(report.Message(exported));
+  report.Run(config);
+  if (asked.empty() && report.Check().Findings().empty()) return;
+  overlay.ShowMessage(report.Message());
 }
 
 bool CStudio::OnKeyDown(SDLKey key, SDLMod mod) {
@@ -124,6 +163,7 @@ bool CStudio::OnKeyDown(SDLKey key, SDLMod mod) {
 }
 
 bool CStudio::OnKeyUp(SDLKey key) {
+  if (key == SDLK_F8) exportKeyUp_ = true;
   if (reaching_) return false;
   const auto held = held_.find(key);
   // A release without its press (it went down before the studio was attached) goes to the

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "studio/elementoutlines.h"
 #include "studio/inspector.h"
 #include "studio/logpanel.h"
+#include "studio/skinreport.h"
 #include "studio/skinwatch.h"
 #include "studio/statepicker.h"
 #include "studio/studiooverlay.h"
@@ -103,8 +105,19 @@ class CStudio {
   void ShowFailure(const std::string& what);
   // Goes to the picker's choice; a failure stays in the message panel, saying why.
   void GoTo(const SScreenState& state);
+  // F11 or F8 begins: the last message is about the skin as it was, and a second F8 while an
+  // export held back is still said exports anyway.
+  void OnSkinKeyStarts();
+  // F8, before anything is written: the skin checked; false holds the export back when the check
+  // found errors, unless this is that second F8.
+  bool MayExport();
   // After F11 or F8: the skin checked, its findings (and the export's outcome) in the panel.
   void OnSkinKeyEnds(const SExportResult* exported);
+  // The skin in use changed (at start, on the system settings screen): the check of the skin the
+  // settings name, as after F11; the default theme with nothing found says nothing.
+  void OnSkinChanged(const std::string& asked);
+  // The panel of an export held back is shown.
+  bool HeldBackShown() const;
 
   CMainMenuApp* app_ = nullptr;
   // Each key held down and whether the studio took its press: its release and SDL's repeats of
@@ -115,6 +128,14 @@ class CStudio {
   bool reaching_ = false;
   // The title of the picker's last failure, closed by the next state reached.
   std::string failure_;
+  // The title of the last export held back, and whether F8 was released since: SDL's repeat of a
+  // held F8 is no second press.
+  std::string heldBack_;
+  bool exportKeyUp_ = false;
+  // This F8 exports whatever the check finds.
+  bool forceExport_ = false;
+  // The check F8 ran before the export, for the message after it.
+  std::optional<CSkinReport> exportReport_;
   // The terminal the studio was started from, taken before start-up sends standard output to the
   // null device; -1 when there was none.
   int terminal_;

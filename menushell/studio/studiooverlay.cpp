@@ -76,6 +76,15 @@ std::vector<std::vector<uint16_t>> Wrap(const std::string& text, int width) {
   return rows;
 }
 
+// The last line of a message of several pages: the lines after the page shown and the keys that
+// scroll, with the file that holds the whole text.
+std::string ScrollLine(size_t after, bool before, const std::string& rest) {
+  std::string line = after > 0 ? "+" + std::to_string(after) + " more: Shift+Page Down" : "End";
+  if (before) line += after > 0 ? ", Shift+Page Up back" : ": Shift+Page Up goes back";
+  if (!rest.empty()) line += "; all in " + rest;
+  return line;
+}
+
 // Copies the rectangle `rect` of `from` into `to`, which has the same size and pixel format.
 void CopyRect(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& rect) {
   if (from->w != to->w || from->h != to->h ||
@@ -123,10 +132,10 @@ constexpr int kConsoleColumn = 66;  // "Vol + / -" and a space
 // own keys, so that F6 has one.
 const SHelpRow studioKeyList[] = {
     {false, "F2", "inspector; Tab, Shift+Tab, click select"},
-    {false, "F3", "close the message panel"},
+    {false, "F3", "close the message; Shift+PgUp/Dn scroll"},
     {false, "F4", "go to a screen and state"},
     {false, "F6", "the log of this run"},
-    {false, "F8", "reload, check, export as .vqs"},
+    {false, "F8", "reload, check, export (errors: F8 twice)"},
     {false, "F9", "screenshot (also Print Screen)"},
     {false, "F11", "reload the skin and check it"},
     {false, "F12", "end at once (Ctrl+C quits)"},
@@ -243,6 +252,12 @@ bool CStudioOverlay::OnKey(SDLKey key) {
     case SDLK_F3:
       CloseMessage();
       return true;
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+      // Without Shift, or with no message shown, they are the console's L and R.
+      if (!messageShown_ || (SDL_GetModState() & KMOD_SHIFT) == 0) return false;
+      Scroll(key == SDLK_PAGEDOWN ? 1 : -1);
+      return true;
     default:
       return false;
   }
@@ -274,7 +289,9 @@ std::vector<std::string> CStudioOverlay::ShownLines() const { return shownLines_
 
 SDL_Rect CStudioOverlay::MessageRect() const {
   if (!messageShown_) return {0, 0, 0, 0};
-  const int height = (1 + static_cast<int>(rows_.size())) * kRowHeight + 2 * kInset;
+  // A message of several pages keeps one height, so the panel stands still while it scrolls.
+  const int rows = pages_.size() > 1 ? kMessageRows - 1 : static_cast<int>(rows_.size());
+  const int height = (1 + rows) * kRowHeight + 2 * kInset;
   return {kMargin, static_cast<Sint16>(kScreenHeight - kMargin - height), kMessageWidth,
           static_cast<Uint16>(height)};
 }
@@ -379,33 +396,80 @@ void CStudioOverlay::Keep(SDL_Surface* from, const SDL_Rect& rect) {
 }
 
 void CStudioOverlay::LayOut() {
+  wrapped_.clear();
+  pages_.assign(1, 0);
+  page_ = 0;
+  scrollRows_ = 0;
+  const std::vector<SStudioLine>& lines = message_.lines;
+  const int room = kMessageRows - 1;
+  int total = 0;
+  for (const SStudioLine& line : lines) {
+    wrapped_.push_back(Wrap(line.text, kTextWidth));
+    total += static_cast<int>(wrapped_.back().size());
+  }
+  if (total > room) {
+    // Every page keeps room for the longest line that can say how to scroll.
+    const size_t count = lines.size();
+    for (const bool before : {false, true}) {
+      for (const size_t after : {count, size_t{0}}) {
+        const int rows =
+            static_cast<int>(Wrap(ScrollLine(after, before, message_.rest), kTextWidth).size());
+        scrollRows_ = std::max(scrollRows_, rows);
+      }
+    }
+    scrollRows_ = std::min(scrollRows_, room - 1);
+    const int free = room - scrollRows_;
+    pages_.clear();
+    size_t start = 0;
+    while (start < count) {
+      pages_.push_back(start);
+      int used = 0;
+      size_t end = start;
+      while (end < count && used + static_cast<int>(wrapped_[end].size()) <= free) {
+        used += static_cast<int>(wrapped_[end].size());
+        ++end;
+      }
+      // A line too long for a page of its own is cut rather than left out.
+      start = end > start ? end : start + 1;
+    }
+    if (pages_.size() <= 1) {
+      pages_.assign(1, 0);
+      scrollRows_ = 0;
+    }
+  }
+  LayOutPage();
+}
+
+void CStudioOverlay::LayOutPage() {
   rows_.clear();
   shownLines_.clear();
   shownLines_.push_back(message_.title);
-  const int room = kMessageRows - 1;
   const std::vector<SStudioLine>& lines = message_.lines;
-  size_t shown = 0;
-  for (; shown < lines.size(); ++shown) {
-    const auto wrapped = Wrap(lines[shown].text, kTextWidth);
-    const bool last = shown + 1 == lines.size();
-    const int free = room - static_cast<int>(rows_.size()) - (last ? 0 : 1);
-    size_t take = wrapped.size();
-    if (static_cast<int>(take) > free) {
-      // A first line too long for the panel is cut rather than left out.
-      if (!rows_.empty()) break;
-      take = static_cast<size_t>(std::max(free, 1));
-    }
-    for (size_t i = 0; i < take; ++i) rows_.push_back({wrapped[i], lines[shown].kind});
-    shownLines_.push_back(lines[shown].text);
-    if (take < wrapped.size()) {
-      ++shown;
-      break;
-    }
+  const size_t begin = pages_[page_];
+  const size_t end = page_ + 1 < pages_.size() ? pages_[page_ + 1] : lines.size();
+  const int free = kMessageRows - 1 - scrollRows_;
+  for (size_t i = begin; i < end; ++i) {
+    const int left = free - static_cast<int>(rows_.size());
+    const size_t take = std::min(wrapped_[i].size(), static_cast<size_t>(std::max(left, 1)));
+    for (size_t row = 0; row < take; ++row) rows_.push_back({wrapped_[i][row], lines[i].kind});
+    shownLines_.push_back(lines[i].text);
   }
-  if (shown < lines.size()) {
-    std::string more = "+" + std::to_string(lines.size() - shown) + " more";
-    if (!message_.rest.empty()) more += " in " + message_.rest;
-    rows_.push_back({Wrap(more, kTextWidth).front(), SStudioLine::Kind::Info});
-    shownLines_.push_back(more);
+  if (pages_.size() > 1) {
+    // The line that says how to scroll stays at the foot of the panel on every page.
+    while (static_cast<int>(rows_.size()) < free) rows_.push_back({{0}, SStudioLine::Kind::Info});
+    const std::string scroll = ScrollLine(lines.size() - end, page_ > 0, message_.rest);
+    auto wrapped = Wrap(scroll, kTextWidth);
+    wrapped.resize(std::min(wrapped.size(), static_cast<size_t>(scrollRows_)));
+    for (auto& row : wrapped) rows_.push_back({std::move(row), SStudioLine::Kind::Info});
+    shownLines_.push_back(scroll);
   }
+}
+
+void CStudioOverlay::Scroll(int pages) {
+  const long last = static_cast<long>(pages_.size()) - 1;
+  const size_t page = static_cast<size_t>(std::clamp(static_cast<long>(page_) + pages, 0L, last));
+  if (page == page_) return;
+  page_ = page;
+  LayOutPage();
+  Refresh();
 }

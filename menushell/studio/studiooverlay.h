@@ -24,7 +24,7 @@ struct SStudioLine {
 struct SStudioMessage {
   std::string title;
   std::vector<SStudioLine> lines;
-  std::string rest;  // e.g. the report file; named in the "+N more" line
+  std::string rest;  // e.g. the report file; named in the last line when the panel scrolls
   // False: good news only, which closes by itself after a few seconds. True: stays until F3.
   bool lasting = true;
 };
@@ -53,7 +53,8 @@ class CStudioOverlay {
   // over everything else, the message and help panels too, while `visible` says so.
   void AddPanel(Layer panel, std::function<bool()> visible);
 
-  // The overlay's own keys (F1 help, F3 close the message); true when `key` was one of them.
+  // The overlay's own keys (F1 help, F3 close the message, and while a message shows Page Up and
+  // Page Down with Shift held, which scroll it by a page); true when `key` was one of them.
   bool OnKey(SDLKey key);
   // Called once per turn of the event loop: closes a message whose time is up.
   void Tick();
@@ -61,8 +62,8 @@ class CStudioOverlay {
   void ShowMessage(SStudioMessage message);
   void CloseMessage();
   bool MessageVisible() const { return messageShown_; }
-  // The message shown: its title, the lines that fit whole, and the "+N more" line when some did
-  // not; empty when no message is shown.
+  // The message shown: its title, the lines of the page shown, and, when the message has more
+  // than one page, the last line that says how to scroll; empty when no message is shown.
   std::vector<std::string> ShownLines() const;
   const SStudioMessage& Message() const { return message_; }
   // Where the message panel lies on the screen; empty when none is shown.
@@ -103,8 +104,12 @@ class CStudioOverlay {
   void DrawHelp(SDL_Surface* frame) const;
   // Copies the rectangle of `from` into the kept window content.
   void Keep(SDL_Surface* from, const SDL_Rect& rect);
-  // Lays the message out into rows that fit the panel.
+  // Lays the message out into pages of rows that fit the panel, and shows the first.
   void LayOut();
+  // Lays the page `page_` out into rows_ and shownLines_.
+  void LayOutPage();
+  // Moves `pages` pages on (back when negative), as far as there are pages.
+  void Scroll(int pages);
 
   std::vector<SLayer> layers_;
   std::vector<SLayer> panels_;
@@ -112,6 +117,13 @@ class CStudioOverlay {
   bool messageShown_ = false;
   uint32_t messageUntil_ = 0;
   std::vector<SRow> rows_;
+  // Each line of the message wrapped to the panel's width.
+  std::vector<std::vector<std::vector<uint16_t>>> wrapped_;
+  // The first line of each page, and the page shown; a message that fits has one page.
+  std::vector<size_t> pages_;
+  size_t page_ = 0;
+  // The rows kept on every page for the line that says how to scroll.
+  int scrollRows_ = 0;
   std::vector<std::string> shownLines_;
   bool helpShown_ = false;
   // What the screen drew, while the layers lie over it in the video surface.

@@ -131,7 +131,7 @@ TEST_F(OverlayTest, LongMessagesStayInTheLowerHalfAndEndInAMoreLine) {
          m.rest = "skin/Ember.check.txt";
          return m;
        }(),
-       "more in skin/Ember.check.txt"},
+       "; all in skin/Ember.check.txt"},
       {"one endless word", Titled({{SStudioLine::Kind::Error, std::string(2000, 'x')}}), ""},
       {"endless words after a short line",
        Titled({{SStudioLine::Kind::Info, "short"},
