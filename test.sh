@@ -4,10 +4,11 @@
 # layers (tools/layercheck.sh), builds, and runs the whole suite twice: in the normal build (GCC)
 # and in an AddressSanitizer + UndefinedBehaviorSanitizer build made with clang; then, in a
 # ThreadSanitizer build, the photo engine's stress test, which pages while the loader thread runs,
-# the export's encoding thread, the draw observer, and the player status asked in the background
-# (on its own and behind the music screen, with test players on a private bus); then a
-# 2-minute soak of random buttons (tools/soak/run.sh) and, beside it, a short run of every fuzz
-# target (fuzz/run.sh). Exits non-zero on any failure.
+# the export's encoding thread, the draw observer, the player status asked in the background
+# (on its own and behind the music screen, with test players on a private bus), and the studio's
+# log, drained by a thread of its own, and inspector, which the photo loader's drawing reaches;
+# then a 2-minute soak of random buttons (tools/soak/run.sh) and, beside it, a short run of every
+# fuzz target (fuzz/run.sh). Exits non-zero on any failure.
 set -uo pipefail
 TOVI_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$TOVI_TOP/tools/common.sh"
@@ -41,16 +42,17 @@ else
   status=1
 fi
 
-echo "== thread sanitizer build (the photo loader's stress test, the export's encoding thread, the draw observer, the player status in the background), with clang"
+echo "== thread sanitizer build (the photo loader's stress test, the export's encoding thread, the draw observer, the player status in the background, the studio's log and inspector), with clang"
 if tovi_build_target "$TOVI_TOP/build-tsan" photo_stress_test -DTOVI_SANITIZE=thread \
   -DTOVI_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
   tovi_build_target "$TOVI_TOP/build-tsan" skin_test &&
   tovi_build_target "$TOVI_TOP/build-tsan" draw_test &&
-  tovi_build_target "$TOVI_TOP/build-tsan" media_test; then
+  tovi_build_target "$TOVI_TOP/build-tsan" media_test &&
+  tovi_build_target "$TOVI_TOP/build-tsan" studio_test; then
   # Without address randomisation: ThreadSanitizer refuses the layouts some kernels choose. The
   # export test that forks cannot start threads in its child under ThreadSanitizer.
   setarch "$(uname -m)" -R ctest --test-dir "$TOVI_TOP/build-tsan" \
-    -R '^(PhotoStress|PackageTest|DrawObserverTest|BackgroundStatus|MusicFollowsTest)[.]' \
+    -R '^(PhotoStress|PackageTest|DrawObserverTest|BackgroundStatus|MusicFollowsTest|LogPanelTest|ShellAloneTest|InspectorTest|ElementOutlinesTest)[.]' \
     -E 'FailedExportKeepsTheOldPackage' --output-on-failure || status=1
 else
   status=1
