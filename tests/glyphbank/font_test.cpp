@@ -2,6 +2,7 @@
 // glyphbank tests: the properties the screens' layouts rely on, checked over the whole image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -230,13 +231,126 @@ TEST(AsciiCell, OnlyHashAndBackslashUseColumnZero) {
   }
 }
 
-TEST(AsciiCell, FullStopIsColumnThreeOfRowsEightAndNine) {
+int TopRow(const Cell& cell) {
+  for (int r = 0; r < 12; ++r) {
+    if (RowUsed(cell, r)) return r;
+  }
+  return -1;
+}
+
+int BottomRow(const Cell& cell) {
+  for (int r = 11; r >= 0; --r) {
+    if (RowUsed(cell, r)) return r;
+  }
+  return -1;
+}
+
+int LeftColumn(uint16_t row) {
+  for (int c = 0; c < 16; ++c) {
+    if (row & (0x8000u >> c)) return c;
+  }
+  return 16;
+}
+
+// The ink of `.` fills its bounding box, no taller than wide: a dot, where a comma is taller than
+// wide or has a tail.
+bool IsDot(const Cell& cell) {
+  const int top = TopRow(cell);
+  const int bottom = BottomRow(cell);
+  int left = 16;
+  int right = -1;
+  for (int c = 0; c < 16; ++c) {
+    if (!ColumnUsed(cell, c)) continue;
+    left = std::min(left, c);
+    right = c;
+  }
+  if (top < 0 || bottom - top > right - left) return false;
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) {
+      if (!Lit(cell, r, c)) return false;
+    }
+  }
+  return true;
+}
+
+enum Placement {
+  SITS,      // its lowest ink is on the baseline
+  DESCENDS,  // reaches below the baseline
+  DOT,       // a lone dot standing on the baseline, apart from any stroke above it
+  COMMA,     // a body on the baseline with a tail below it, to the left
+};
+
+struct PlacementRule {
+  unsigned first;
+  unsigned last;
+  Placement placement;
+};
+
+// The Latin-1 block's letters and the punctuation that marks file names and messages, against
+// the baseline of `x`. Symbols drawn about the middle of the line (+ = ~ × ÷ ±) have no rule.
+const PlacementRule placementList[] = {
+    {'0', '9', SITS},       {'A', 'Z', SITS},       {'a', 'f', SITS},       {'g', 'g', DESCENDS},
+    {'h', 'i', SITS},       {'j', 'j', DESCENDS},   {'k', 'o', SITS},       {'p', 'q', DESCENDS},
+    {'r', 'x', SITS},       {'y', 'y', DESCENDS},   {'z', 'z', SITS},       {'.', '.', DOT},
+    {':', ':', DOT},        {'!', '!', DOT},        {'?', '?', DOT},        {',', ',', COMMA},
+    {';', ';', COMMA},      {0xC0, 0xC6, SITS},     {0xC7, 0xC7, DESCENDS}, {0xC8, 0xD6, SITS},
+    {0xD8, 0xE6, SITS},     {0xE7, 0xE7, DESCENDS}, {0xE8, 0xF6, SITS},     {0xF8, 0xFC, SITS},
+    {0xFD, 0xFD, DESCENDS}, {0xFF, 0xFF, DESCENDS}, {0xB5, 0xB5, DESCENDS}, {0xA3, 0xA3, SITS},
+    {0xA5, 0xA5, SITS},
+};
+
+TEST(Baseline, LettersDigitsAndPunctuationStandOnTheBaselineOfX) {
+  const int baseline = BottomRow(Get('x'));
+  ASSERT_GT(baseline, 0);
+  for (const PlacementRule& rule : placementList) {
+    for (unsigned code = rule.first; code <= rule.last; ++code) {
+      const Cell cell = Get(code);
+      const int bottom = BottomRow(cell);
+      switch (rule.placement) {
+        case SITS:
+          EXPECT_EQ(bottom, baseline) << Hex(code);
+          break;
+        case DESCENDS:
+          EXPECT_GT(bottom, baseline) << Hex(code);
+          EXPECT_TRUE(RowUsed(cell, baseline)) << Hex(code);
+          break;
+        case DOT:
+          EXPECT_EQ(bottom, baseline) << Hex(code);
+          // At most two rows high, with a blank row between it and any stroke above.
+          EXPECT_FALSE(RowUsed(cell, baseline - 1) && RowUsed(cell, baseline - 2)) << Hex(code);
+          break;
+        case COMMA:
+          EXPECT_GT(bottom, baseline) << Hex(code);
+          EXPECT_TRUE(RowUsed(cell, baseline)) << Hex(code);
+          // The row under the baseline is already the tail, left of the body.
+          EXPECT_LT(LeftColumn(cell.rows[baseline + 1]), LeftColumn(cell.rows[baseline]))
+              << Hex(code);
+          break;
+      }
+    }
+  }
+}
+
+TEST(Baseline, FullStopIsADotAndNotAComma) {
   const Cell stop = Get('.');
   EXPECT_EQ(stop.width, 6);
-  for (int r = 0; r < 12; ++r) {
-    for (int c = 0; c < 16; ++c) {
-      EXPECT_EQ(Lit(stop, r, c), c == 3 && (r == 8 || r == 9)) << "row " << r << " column " << c;
-    }
+  EXPECT_TRUE(IsDot(stop));
+  EXPECT_FALSE(IsDot(Get(',')));
+  EXPECT_NE(stop.rows, Get(',').rows);
+  // Three of them end a cut line: each keeps a blank column on both sides.
+  EXPECT_FALSE(ColumnUsed(stop, 0));
+  EXPECT_FALSE(ColumnUsed(stop, 5));
+}
+
+TEST(Baseline, DigitsShareTheCapHeight) {
+  const int capTop = TopRow(Get('H'));
+  for (unsigned code = '0'; code <= '9'; ++code) EXPECT_EQ(TopRow(Get(code)), capTop) << Hex(code);
+}
+
+TEST(Baseline, OnlyTheSpacesOfAsciiAndLatinOneAreBlank) {
+  for (unsigned code = 0x20; code <= 0xFF; ++code) {
+    if (code >= 0x7F && code < 0xA0) continue;
+    EXPECT_EQ(Blank(Get(code)), code == 0x20 || code == 0xA0) << Hex(code);
   }
 }
 

@@ -37,6 +37,10 @@ constexpr size_t kImageSize = kRowTableSize + kHeightBlockSize + kGlyphCount;
 constexpr int kIdeographHeight = 15;
 constexpr int kIdeographRaise = 2;
 
+// A format character, yet Latin-1 text shows it as a hyphen, and a file name that holds one
+// must not show a gap.
+constexpr unsigned kSoftHyphen = 0x00AD;
+
 bool InRange(unsigned code, unsigned first, unsigned last) { return code >= first && code <= last; }
 
 bool IsIdeograph(unsigned code) {
@@ -122,7 +126,7 @@ class CBuilder {
     glyph.width = cls == WidthClass::Wide ? kMaxWidth : kMaxWidth / 2;
     if (s_.ucd.PrivateUse(code)) return Count(ORIGIN_BLANK, glyph);
     if (s_.ucd.Surrogate(code) || !s_.ucd.Assigned(code)) return Count(ORIGIN_BOX, HexBox(code));
-    if (!s_.ucd.Graphic(code)) return Count(ORIGIN_BLANK, glyph);
+    if (!s_.ucd.Graphic(code) && code != kSoftHyphen) return Count(ORIGIN_BLANK, glyph);
 
     Origin origin = Draw(code, cls, &glyph);
     const unsigned variant = s_.ucd.Variant(code);
@@ -154,15 +158,17 @@ class CBuilder {
     return glyph;
   }
 
+  bool IsLetter(unsigned code) const { return s_.ucd.Category(code)[0] == 'L'; }
+
   // The first source that draws `code` at the class's width.
   Origin Draw(unsigned code, WidthClass cls, Glyph* glyph) const {
     if (cls == WidthClass::Wide) return DrawWide(code, glyph);
     if (Draws(s_.half, code)) {
-      *glyph = FitNarrow(code, *s_.half[code]);
+      *glyph = FitNarrow(code, *s_.half[code], IsLetter(code));
       return ORIGIN_HALF;
     }
     if (Draws(s_.fixed, code)) {
-      *glyph = FitNarrow(code, *s_.fixed[code]);
+      *glyph = FitNarrow(code, *s_.fixed[code], IsLetter(code));
       return ORIGIN_FIXED;
     }
     // A code point only the full-width font draws keeps that glyph at width 12.
@@ -202,7 +208,7 @@ class CBuilder {
                                                         : nullptr;
     if (narrow != nullptr) {
       const Glyph& source = *(*narrow)[code];
-      glyph->rows = FitNarrow(code, source).rows;
+      glyph->rows = FitNarrow(code, source, IsLetter(code)).rows;
       ShiftColumns(glyph->rows, (kMaxWidth - source.width) / 2);
       return narrow == &s_.half ? ORIGIN_HALF : ORIGIN_FIXED;
     }

@@ -8,16 +8,32 @@ namespace glyphgen {
 namespace {
 
 // The source sets its letters on row 9 with two-row descenders down to row 11; the layouts leave
-// row 11 to brackets and expect descenders to end on row 10. Lifting a glyph drops its first blank
-// row: the empty top row in most glyphs, the gap under the accent of a capital that starts at row
-// 0. A glyph without any blank row is left as it is.
-void Lift(Rows& rows) {
-  for (int r = 0; r < kRows; ++r) {
-    if (rows[r] != 0) continue;
-    for (int k = r; k + 1 < kRows; ++k) rows[k] = rows[k + 1];
-    rows[kRows - 1] = 0;
-    return;
+// row 11 to brackets and expect the baseline on row 8 and descenders ending on row 10. Lifting a
+// glyph drops its first blank row: the empty top row in most glyphs, so dots and commas move with
+// the letters and all stand on one baseline; the gap under the accent of a capital that starts at
+// row 0. A letter lit on every row from row 0 down to the baseline (Å) has no such row: it loses
+// the first of two neighbouring rows whose ink the other holds (where its accent meets it), so
+// the merge loses no pixel. Other glyphs without a blank row above their foot keep their drawing:
+// squeezing a circled digit, a fraction or a half-width kana would spoil it.
+constexpr int kSourceBaseline = 9;
+
+void Lift(Rows& rows, bool letter) {
+  int gap = 0;
+  while (gap < kRows && rows[gap] != 0) ++gap;
+  if (gap == kRows) return;
+  if (gap == kSourceBaseline + 1 && letter) {
+    gap = 0;
+    for (int r = 0; r < kSourceBaseline; ++r) {
+      const uint16_t both = rows[r] | rows[r + 1];
+      if (both == rows[r] || both == rows[r + 1]) {
+        gap = r;
+        break;
+      }
+    }
+    rows[gap + 1] |= rows[gap];
   }
+  for (int k = gap; k + 1 < kRows; ++k) rows[k] = rows[k + 1];
+  rows[kRows - 1] = 0;
 }
 
 // Brackets, braces and the bar grow by a row at each end, about row 6, the middle of the lowercase
@@ -37,21 +53,12 @@ bool IsCellGraphic(unsigned code) { return code >= 0x2500 && code <= 0x259F; }
 
 }  // namespace
 
-Glyph FitNarrow(unsigned code, const Glyph& source) {
+Glyph FitNarrow(unsigned code, const Glyph& source, bool letter) {
   Glyph glyph = source;
   switch (code) {
     case '(':
     case ')':
-    case ',':
-    case ':':
-    case ';':
-      // Already spanning rows 2 to 10, or with their dots on rows 8 and 9 where the full stop is.
-      break;
-    case '.':
-      // One column wide at column 3, on rows 8 and 9: three of them make the ellipsis of a cut
-      // line, which must look the same in every list.
-      glyph.rows = Rows{};
-      glyph.rows[8] = glyph.rows[9] = ColumnBit(3);
+      // Spanning rows 2 to 10 already, from the top of the capitals to the end of the descenders.
       break;
     case '[':
     case ']':
@@ -63,11 +70,11 @@ Glyph FitNarrow(unsigned code, const Glyph& source) {
     case '#':
     case '\\':
       // The console's font draws these two one column further left: the only ASCII in column 0.
-      Lift(glyph.rows);
+      Lift(glyph.rows, false);
       ShiftColumns(glyph.rows, -1);
       break;
     default:
-      if (!IsCellGraphic(code)) Lift(glyph.rows);
+      if (!IsCellGraphic(code)) Lift(glyph.rows, letter);
       break;
   }
   return glyph;

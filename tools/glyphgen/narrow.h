@@ -7,7 +7,8 @@
 
 namespace glyphgen {
 
-// Returns the half-width source glyph of `code` as it goes into the image (still unmasked).
-Glyph FitNarrow(unsigned code, const Glyph& source);
+// Returns the half-width source glyph of `code` as it goes into the image (still unmasked);
+// `letter` when the code point is a letter (general category L), which must reach the baseline.
+Glyph FitNarrow(unsigned code, const Glyph& source, bool letter);
 
 }  // namespace glyphgen
