@@ -135,6 +135,25 @@ TEST_F(TestModeViewTest, SeventhPairAfterTheSerialPageReturnsToSettings) {
   EXPECT_EQ(theApp.testModeView.page, 0);
 }
 
+// The prompt page looks the same on every entry, whatever page the last visit ended on.
+TEST_F(TestModeViewTest, EveryEntryShowsTheWhitePromptPage) {
+  WriteButtonPictures();
+  for (int leftOn : {0, 2, 3, 7}) {
+    SCOPED_TRACE(leftOn);
+    Enter();
+    Run(4);
+    EXPECT_EQ(theApp.testModeView.page, 0);
+    EXPECT_EQ(Pixel(300, 230), 0xFFFF);
+    bool lFirst = true;
+    for (int page = 0; page < leftOn; page = theApp.testModeView.page) {
+      Pair(lFirst);
+      lFirst = !lFirst;
+    }
+    theApp.SetView(VIEW_SETTING);
+    Run(4);
+  }
+}
+
 TEST_F(TestModeViewTest, ReloadRedrawsTheButtonPage) {
   WriteButtonPictures();
   Enter();

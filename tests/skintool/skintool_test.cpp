@@ -319,7 +319,8 @@ TEST_F(SkintoolTest, ShotsReportTheStatesThatShowEveryPicture) {
 
   // What the sample skin's screens show as they open, whatever else the table holds. Each state
   // is reached from the main menu: its icons may not linger on a screen that covers it. Ember
-  // has no backgrounds of the screens but a common/body of its own, which stands in for them.
+  // draws the backgrounds of its list screens and its music player; its common/body stands in
+  // for the others.
   const struct {
     const char* item;
     const char* state;
@@ -343,7 +344,7 @@ TEST_F(SkintoolTest, ShotsReportTheStatesThatShowEveryPicture) {
     EXPECT_EQ(std::find(in.begin(), in.end(), fact.state) != in.end(), fact.shown)
         << fact.item << " in " << fact.state;
   }
-  for (const char* background : {"battery/body", "main/body", "music/player"}) {
+  for (const char* background : {"battery/body", "main/body", "tmode/body"}) {
     EXPECT_NE(standIns[background].find("common/body"), std::string::npos) << background;
   }
 }

@@ -156,12 +156,12 @@ TEST_F(InspectorTest, APictureTellsWhereTheFallbacksFoundIt) {
        {"Package entry main/title of skin/Ember.vqs"},
        {"Fallback", "Refused"},
        Look::Own},
-      // Ember has no game screen background: its common background stands in, told beside it.
+      // Ember has no battery screen background: its common background stands in, told beside it.
       {"Ember",
-       VIEW_GAME,
+       VIEW_BATTERY,
        "",
        "common/body",
-       {"Stands in for game/body", "The skin's common/body, skin/Ember/imgcommon/body.png"},
+       {"Stands in for battery/body", "The skin's common/body, skin/Ember/imgcommon/body.png"},
        {"Refused", "Fallback"},
        Look::Fallback},
       // Ember has no list cursor of its own: the default theme's is drawn.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "core/winicon.h"
+#include "defaulttheme.h"
 #include "draw/surface.h"
 #include "platform/inifile.h"
 #include "sampleskin.h"
@@ -172,6 +174,178 @@ TEST(ThemePictures, DigitStripsLineUp) {
       EXPECT_NEAR(bottom, baseline, 1) << "digit " << d;
     }
   }
+}
+
+namespace {
+
+// The pictures of a skin as a screen finds them: the skin's own file, else for a background the
+// skin's common one, else the default theme's ("" is the default theme).
+SurfacePtr Effective(const std::string& skin, const char* category, const char* name) {
+  if (!skin.empty()) {
+    const std::string own = kBuilt + "/skin/" + skin + "/img" + category + "/" + name + ".png";
+    if (fs::exists(own)) return Load(own);
+    if (Item(category, name).layout.sheet == Sheet::Background)
+      return Load(kBuilt + "/skin/" + skin + "/imgcommon/body.png");
+  }
+  return Load(kBuilt + "/" + DefaultPath(Item(category, name)));
+}
+
+struct SRgba {
+  int r, g, b, a;
+};
+
+SRgba PixelAt(SDL_Surface* s, int x, int y) {
+  const Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+  Uint32 value = 0;
+  std::memcpy(&value, p, s->format->BytesPerPixel);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(value, s->format, &r, &g, &b, &a);
+  return {r, g, b, a};
+}
+
+// The largest step of any channel between neighbouring pixels of the area, across (dx 1) or
+// down (dy 1): a panel's border or a rule is a step of 60 or more; the backdrops' gradients and
+// glows change by a few levels a pixel, the sample skin's embers by up to a dozen.
+int LargestStep(SDL_Surface* s, int x0, int y0, int x1, int y1, int dx, int dy) {
+  int largest = 0;
+  for (int y = y0; y + dy < y1; ++y) {
+    for (int x = x0; x + dx < x1; ++x) {
+      const SRgba p = PixelAt(s, x, y), q = PixelAt(s, x + dx, y + dy);
+      largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+  }
+  return largest;
+}
+
+constexpr int kSmooth = 24;
+
+}  // namespace
+
+// The list screens draw their scroll arrows at x 306 to 318 (the arrow picture's quarter is 12
+// wide), the lists at y 67 and 214, the system settings at y 55 and 216: no panel border may run
+// under them, in the default theme or the sample skin.
+TEST(ThemeLayout, ScrollArrowsLieOffThePanelBorders) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  struct {
+    const char* category;
+    const char* name;
+    int upY, downY;
+  } const screens[] = {
+      {"game", "body", 67, 214},     {"utility", "body", 67, 214}, {"photo", "body", 67, 214},
+      {"music", "body", 67, 214},    {"movie", "body", 67, 214},   {"ebook", "body", 67, 214},
+      {"explorer", "body", 67, 214}, {"ebook", "font", 67, 214},   {"system", "body", 55, 216},
+  };
+  for (const std::string skin : {"", "Ember"}) {
+    for (const auto& screen : screens) {
+      SCOPED_TRACE(skin + " " + screen.category + "/" + screen.name);
+      SurfacePtr body = Effective(skin, screen.category, screen.name);
+      ASSERT_TRUE(body);
+      for (int y : {screen.upY, screen.downY}) {
+        SCOPED_TRACE(y);
+        EXPECT_LE(LargestStep(body.get(), 305, y - 1, 319, y + 13, 1, 0), kSmooth);
+      }
+    }
+  }
+}
+
+// The music player lays its status frame at (320 - its width, 0) over its background: the
+// frame's body must end above the song panel, so no panel edge runs under it.
+TEST(ThemeLayout, MusicStatusFrameClearsTheSongPanel) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  for (const std::string skin : {"", "Ember"}) {
+    SCOPED_TRACE(skin);
+    SurfacePtr frame = Effective(skin, "music", "statusframe");
+    SurfacePtr player = Effective(skin, "music", "player");
+    ASSERT_TRUE(frame && player);
+    const int left = 320 - frame->w;
+    int top = -1, bottom = -1, x0 = frame->w, x1 = -1;
+    for (int y = 0; y < frame->h; ++y) {
+      for (int x = 0; x < frame->w; ++x) {
+        if (PixelAt(frame.get(), x, y).a < 128) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+      }
+    }
+    ASSERT_GE(top, 0) << "the frame has no body";
+    EXPECT_LE(
+        LargestStep(player.get(), left + x0, top, std::min(320, left + x1 + 1), bottom + 2, 0, 1),
+        kSmooth);
+  }
+}
+
+// The credits screen draws its heading at y 60 and the author line at y 75, 12 pixels high:
+// a rule of the background runs between them, not through either.
+TEST(ThemeLayout, CreditsRuleClearsTheTexts) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  for (const std::string skin : {"", "Ember"}) {
+    SCOPED_TRACE(skin);
+    SurfacePtr body = Effective(skin, "credits", "body");
+    ASSERT_TRUE(body);
+    for (int y : {60, 75}) {
+      SCOPED_TRACE(y);
+      EXPECT_LE(LargestStep(body.get(), 15, y, 200, y + 12, 0, 1), kSmooth);
+    }
+  }
+}
+
+// Every title bar with text says it in capitals, as the main menu does: a screen in other
+// casing beside its neighbours reads as a slip.
+TEST(ThemeLayout, TitleBarsShareOneCasing) {
+  int titled = 0;
+  for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it) {
+    if (it->layout.sheet != Sheet::TitleBar) continue;
+    const std::string key = std::string(it->category) + "/" + it->name;
+    const char* text = TitleText(it->category, it->name);
+    if (key == "common/title") {
+      EXPECT_EQ(text, nullptr) << "the common bar is drawn without text";
+      continue;
+    }
+    ASSERT_NE(text, nullptr) << key;
+    for (const char* c = text; *c != '\0'; ++c)
+      EXPECT_FALSE(std::islower(static_cast<unsigned char>(*c))) << key << ": " << text;
+    ++titled;
+  }
+  EXPECT_EQ(titled, 18);
+}
+
+// The stream line of the music player puts the 4-wide mark of the small digits between "kbps"
+// and the sample rate: ink there reads as a stray sign before the number ("·44 kHz").
+TEST(ThemeLayout, MusicStreamLineHasNoStrayMark) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  SurfacePtr strip = Load(kBuilt + "/" + DefaultPath(Item("music", "smallfont")));
+  ASSERT_TRUE(strip);
+  ASSERT_EQ(strip->format->BytesPerPixel, 4);
+  int ink = 0;
+  for (int y = 0; y < strip->h; ++y)
+    for (int x = 63; x < 67; ++x) ink += AlphaAt(strip.get(), x, y) > 0;
+  EXPECT_EQ(ink, 0);
+}
+
+// The test page's VOLUME caption sits under the small keys (y 203 to 214), centred under VOL-
+// and VOL+ (x 20 to 109), clear of the console's outline below it.
+TEST(ThemeLayout, TestModeVolumeCaptionClearsTheFrame) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  SurfacePtr frame = Load(kBuilt + "/" + DefaultPath(Item("tmode", "buttonframe")));
+  ASSERT_TRUE(frame);
+  // Caption ink is opaque; the console's fill and outline are translucent.
+  int inkLeft = 320, inkRight = -1, inkBottom = -1, outline = -1;
+  for (int y = 217; y < 240; ++y) {
+    for (int x = 20; x < 110; ++x) {
+      const int alpha = PixelAt(frame.get(), x, y).a;
+      if (alpha >= 200) {
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+        inkBottom = y;
+      }
+      if (x == 64 && alpha > 0) outline = y;
+    }
+  }
+  ASSERT_GE(inkRight, 0) << "no caption";
+  EXPECT_NEAR((inkLeft + inkRight + 1) / 2.0, (20 + 109) / 2.0, 1.0);
+  EXPECT_GE(outline - inkBottom, 4)
+      << "caption ends at y " << inkBottom << ", the outline at y " << outline;
 }
 
 // Two runs of the generator write the same bytes, and the same bytes the build holds.

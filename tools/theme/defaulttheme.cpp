@@ -118,28 +118,31 @@ const TitleSpec kTitles[] = {
     {"lcd", "title", "LCD", Picto::Lcd},
     {"movie", "title", "MOVIE PLAYER", Picto::Movie},
     {"music", "title", "MUSIC PLAYER", Picto::Music},
-    {"music", "playertitle", "Music Player", Picto::Music},
+    {"music", "playertitle", "MUSIC PLAYER", Picto::Music},
     {"photo", "title", "PHOTO VIEWER", Picto::Photo},
     {"setting", "title", "SETTING", Picto::Setting},
     {"system", "title", "SYSTEM", Picto::System},
-    {"tmode", "title", "T-Mode", Picto::TestMode},
+    {"tmode", "title", "TEST MODE", Picto::TestMode},
     {"tvout", "title", "TV-OUT", Picto::Tv},
     {"usb", "title", "USB MODE", Picto::Usb},
     {"utility", "title", "UTILITY", Picto::Utility},
 };
 
+const char kMainTitle[] = "PERSONAL ENTERTAINMENT PLAYER";
+
 void MainTitle(Canvas& c, TextDraw& t) {
-  PaintTitleBar(c, t, "PERSONAL ENTERTAINMENT PLAYER", false, Picto::Play);
+  PaintTitleBar(c, t, kMainTitle, false, Picto::Play);
   // Wordmark in place of a section pictogram.
   c.Fill(6, 4, 58, 28, RoundBox(7, 6, 55, 26, 10),
          VGradient(6, Hex(kAccent), 26, Hex(kAccentDeep)));
   t.DrawCentred(c, Face::SansBold, 12, 31, 16, "TOVI", Hex(0xFFFFFF));
 }
 
-// Background of a browser screen: backdrop, the list panel and a faint section mark.
+// Background of a browser screen: backdrop, the list panel and a faint section mark. The panel
+// stops short of the column where the lists draw their scroll arrows (x 306 to 318).
 void BrowserBody(Canvas& c, Picto p, float glowX, float panelTop = 42) {
   PaintBackdrop(c, glowX);
-  PaintPanel(c, 6, panelTop, 314, 236);
+  PaintPanel(c, 6, panelTop, kListPanelRight, 236);
   PaintWatermark(c, p, 262, 186, 84);
 }
 
@@ -342,12 +345,14 @@ void SelectBar(Canvas& c) {
 
 void SystemBody(Canvas& c) {
   PaintBackdrop(c, 230);
-  PaintPanel(c, 6, 42, 314, 236, 0.96f, kSteel);
+  // The panel leaves the scroll arrows' column (x 306 to 318) free, as on the list screens.
+  PaintPanel(c, 6, 42, kListPanelRight, 236, 0.96f, kSteel);
   // Row bands under the eight visible lines, every 23 pixels from y 55.
   for (int l = 0; l < 8; ++l) {
     const float y = 55 + 23.0f * l - 6;
     if (l % 2 == 0)
-      c.Fill(8, y, 312, y + 23, RoundBox(10, y + 1, 310, y + 22, 5), Solid(Hex(0xFFFFFF, 0.06f)));
+      c.Fill(8, y, kListPanelRight - 2, y + 23, RoundBox(10, y + 1, kListPanelRight - 4, y + 22, 5),
+             Solid(Hex(0xFFFFFF, 0.06f)));
   }
   // The value column.
   c.Fill(0, 44, 320, 236, Segment(124, 50, 124, 230, 0.5f), Solid(Hex(0xFFFFFF, 0.16f)));
@@ -575,7 +580,8 @@ void TestKeys(Canvas& c, TextDraw& t, bool down) {
 
 void TestFrame(Canvas& c, TextDraw& t) {
   // The console drawn around the keys.
-  const Sdf shell = Union(RoundBox(10, 60, 310, 224, 26),
+  // Deep enough below the small keys' row to hold its caption clear of the edge.
+  const Sdf shell = Union(RoundBox(10, 60, 310, 232, 26),
                           Union(RoundBox(14, 56, 114, 96, 14), RoundBox(206, 56, 306, 96, 14)));
   c.Fill(0, 0, 320, 240, shell, Solid(Hex(0x0B1424, 0.45f)));
   c.Fill(0, 0, 320, 240, Outline(Grow(shell, -0.5f), 0.6f), Solid(Hex(0xFFFFFF, 0.22f)));
@@ -591,7 +597,8 @@ void TestFrame(Canvas& c, TextDraw& t) {
     c.Fill(k.x - 3, k.y - 3, k.x + k.w + 3, k.y + k.h + 3, well, Solid(Hex(0x000000, 0.35f)));
   }
   // Labels of the small keys' row.
-  t.DrawCentred(c, Face::Sans, 8, 64, 221, "VOLUME", Hex(kTextDim, 0.8f));
+  // Caption of the VOL- and VOL+ pair, in the face of the keys' own labels, centred under both.
+  t.DrawCentred(c, Face::SansBold, 7.5f, (20 + 76 + 33) / 2.0f, 222, "VOLUME", Hex(kTextDim));
 }
 
 void MusicStatus(Canvas& c, TextDraw& t) {
@@ -678,7 +685,9 @@ void BottomFrame(Canvas& c, TextDraw& t, bool menu) {
   }
 }
 
-void StatusFrame(Canvas& c) { PaintPanel(c, 2, 37, 100, 114, 0.8f); }
+// Placed at x 216; it ends above the song panel of "music"/"player" (from y 115), leaving the
+// volume strip (y 94 to 110) inside.
+void StatusFrame(Canvas& c) { PaintPanel(c, 2, 36, 100, 112, 0.8f); }
 
 void MusicPlayer(Canvas& c) {
   PaintBackdrop(c, 200);
@@ -693,8 +702,8 @@ void MusicPlayer(Canvas& c) {
   c.Fill(20, 38, 90, 108, Circle(55, 73, 9), VGradient(64, Hex(kAmber), 82, Hex(0xE07B2E)));
   c.Fill(20, 38, 90, 108, Circle(55, 73, 1.8f), Solid(Hex(0x0A0F18)));
   c.Fill(20, 38, 90, 108, Intersect(tile, Circle(30, 20, 50)), Solid(Hex(0xFFFFFF, 0.08f)));
-  // Panel behind the song lines and the progress bar.
-  PaintPanel(c, 8, 110, 312, 184, 0.55f);
+  // Panel behind the song lines and the progress bar, below the status frame (to y 112).
+  PaintPanel(c, 8, 115, 312, 186, 0.55f);
 }
 
 void MovieMenu(Canvas& c) {
@@ -768,7 +777,8 @@ void CreditsBody(Canvas& c) {
   const float stars[][3] = {{262, 62, 9}, {284, 80, 5}, {244, 84, 4}, {296, 56, 4}};
   for (const auto& s : stars)
     DrawPicto(c, Picto::Credits, s[0], s[1], s[2] * 2, Solid(Hex(kCredits, 0.35f)));
-  c.Fill(0, 0, 320, 240, Segment(30, 68.5f, 150, 68.5f, 0.5f),
+  // The rule runs in the gap between the heading (y 60) and the author line (y 75).
+  c.Fill(0, 0, 320, 240, Segment(30, 73.5f, 150, 73.5f, 0.5f),
          HGradient(30, Hex(kCredits, 0.6f), 150, Hex(kCredits, 0.0f)));
 }
 
@@ -959,7 +969,7 @@ std::map<std::string, Painter> MakePainters() {
   p["music/statusframe"] = [](Canvas& c, TextDraw&) { StatusFrame(c); };
   p["music/smallfont"] = [](Canvas& c, TextDraw& t) {
     Digits(c, t, 6, 9, 9.6f, false);
-    MarkText(c, t, 63, 4, 9, Face::SansBold, 8, "·");
+    // The 4-wide mark only spaces "kbps" from the sample rate; a dot there read as "·44".
     MarkText(c, t, 67, 20, 9, Face::Sans, 7.5f, "kHz");
     MarkText(c, t, 87, 27, 9, Face::Sans, 7.5f, "kbps");
   };
@@ -987,6 +997,13 @@ std::map<std::string, Painter> MakePainters() {
 }
 
 }  // namespace
+
+const char* TitleText(const char* category, const char* name) {
+  if (std::strcmp(category, "main") == 0 && std::strcmp(name, "title") == 0) return kMainTitle;
+  for (const TitleSpec& s : kTitles)
+    if (std::strcmp(s.category, category) == 0 && std::strcmp(s.name, name) == 0) return s.text;
+  return nullptr;
+}
 
 bool PaintDefault(const ThemeItem& item, TextDraw& text, Canvas& out) {
   static const std::map<std::string, Painter> painters = MakePainters();

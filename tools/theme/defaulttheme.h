@@ -14,6 +14,10 @@ namespace tovitheme {
 // when the theme has no drawing for the item.
 bool PaintDefault(const ThemeItem& item, TextDraw& text, Canvas& out);
 
+// The text of a screen's title bar in the default theme, in capitals on every screen; null for an
+// item that is not a title bar with text.
+const char* TitleText(const char* category, const char* name);
+
 // Icons of the two icon menus; the sample skin draws its animation frames with them too.
 struct MenuIcon {
   Picto picto;

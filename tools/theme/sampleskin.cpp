@@ -19,9 +19,17 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+void EmberPanel(Canvas& c, float x0, float y0, float x1, float y1) {
+  const Sdf panel = RoundBox(x0, y0, x1, y1, 10);
+  c.Fill(0, 0, c.width(), c.height(), panel,
+         VGradient(y0, Hex(0x2A0E1C, 0.55f), y1, Hex(0x1A0812, 0.65f)));
+  c.Fill(0, 0, c.width(), c.height(), Outline(Grow(panel, -0.5f), 0.5f),
+         Solid(Hex(0xFFB347, 0.35f)));
+}
+
 // Warm dusk instead of the default night: plum to rust, a low orange sun, drifting embers. The
-// content panel starts at `panelTop`.
-void EmberBody(Canvas& c, float panelTop = 42) {
+// content panel spans `panelTop` to `panelRight`; with a `panelTop` of 0 there is none.
+void EmberBody(Canvas& c, float panelTop = 42, float panelRight = 314) {
   const float w = 320, h = 240;
   c.Fill(0, 0, w, h, RoundBox(-10, -10, w + 10, h + 10, 0),
          VGradient(0, Hex(0x240B1F), h, Hex(0x5E2424)));
@@ -37,10 +45,7 @@ void EmberBody(Canvas& c, float panelTop = 42) {
     const float x = next() * w, y = 40 + next() * (h - 40), r = 1 + next() * 2.5f;
     c.FillSoft(0, 0, w, h, Circle(x, y, r), Solid(Hex(0xFFB347, 0.10f + 0.25f * next())), 2 + r);
   }
-  // The content panel every screen shares, since this skin has one background for all.
-  const Sdf panel = RoundBox(6, panelTop, 314, 236, 10);
-  c.Fill(0, 0, w, h, panel, VGradient(panelTop, Hex(0x2A0E1C, 0.55f), 236, Hex(0x1A0812, 0.65f)));
-  c.Fill(0, 0, w, h, Outline(Grow(panel, -0.5f), 0.5f), Solid(Hex(0xFFB347, 0.35f)));
+  if (panelTop > 0) EmberPanel(c, 6, panelTop, panelRight, 236);
 }
 
 // A round badge with a ring of light that turns a quarter per frame.
@@ -169,12 +174,23 @@ bool WriteSampleSkin(const std::string& skinDir, TextDraw& text) {
   EmberSheet(settingSheet, text, settingIcons, kEmberSettingFrames);
   // The font selection has a background of its own to carry its tab, the panel moved below it.
   Canvas font(320, 240);
-  EmberBody(font, 58);
+  EmberBody(font, 58, palette::kListPanelRight);
   PaintFontTab(font, text, 0xFFB347);
   bool ok = WritePicture(skinDir + "/imgcommon/body.png", body, false) &&
             WritePicture(skinDir + "/imgmain/button.png", mainSheet, true) &&
             WritePicture(skinDir + "/imgsetting/button.png", settingSheet, true) &&
             WritePicture(skinDir + "/imgebook/font.png", font, false);
+  // The screens with scroll arrows get a panel that ends short of them (x 306 to 318).
+  Canvas list(320, 240);
+  EmberBody(list, 42, palette::kListPanelRight);
+  for (const char* screen :
+       {"game", "utility", "photo", "music", "movie", "ebook", "explorer", "system"})
+    ok = ok && WritePicture(skinDir + "/img" + screen + "/body.png", list, false);
+  // The music player lays its status frame at the top right: its song panel starts below it.
+  Canvas player(320, 240);
+  EmberBody(player, 0);
+  EmberPanel(player, 8, 115, 312, 186);
+  ok = ok && WritePicture(skinDir + "/imgmusic/player.png", player, false);
   for (const ThemeItem* it = kManifestBegin; ok && it != kManifestEnd; ++it) {
     if (KeepsOwnOrDefault(*it)) continue;
     Canvas drawn(it->width, it->height);

@@ -30,6 +30,10 @@ constexpr uint32_t kKeyCap = 0xE8EEF6;
 // that the default colours give read on it.
 constexpr uint32_t kSteel = 0x5A7A96;
 
+// Right edge of a list screen's panel: the list controls draw their scroll arrows from x 306,
+// and an arrow laid on the panel's border reads as a flaw.
+constexpr float kListPanelRight = 303;
+
 // Section hues of the icon menus.
 constexpr uint32_t kMovie = 0xF0655A;
 constexpr uint32_t kGame = 0x8C7BF0;
