@@ -8,7 +8,6 @@
 // many of them of fixed-code blocks as zlib writes small pictures.
 #include <SDL.h>
 #include <libdeflate.h>
-#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 
 #include "skin/picturefile.h"
 #include "skin/plainpng.h"
+#include "support/libpngreference.h"
 
 namespace {
 
@@ -157,48 +157,6 @@ std::string Repaired(const uint8_t* data, size_t size) {
     out += Be32Bytes(static_cast<uint32_t>(chunk.data.size())) + body + Be32Bytes(crc);
   }
   return out + rest;
-}
-
-struct SMemory {
-  const std::string* bytes;
-  size_t at;
-};
-
-void ReadMemory(png_structp png, png_bytep out, png_size_t count) {
-  auto* memory = static_cast<SMemory*>(png_get_io_ptr(png));
-  if (count > memory->bytes->size() - memory->at) png_error(png, "cut short");
-  std::memcpy(out, memory->bytes->data() + memory->at, count);
-  memory->at += count;
-}
-
-[[noreturn]] void Failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void Warned(png_structp, png_const_charp) {}
-
-// libpng's own decoding of the whole file, expanded to 8-bit RGB or RGBA in the program's
-// surface layout; null when libpng refuses it.
-SurfacePtr ThroughLibpng(const std::string& bytes) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Failed, Warned);
-  png_infop info = png_create_info_struct(png);
-  SMemory memory = {&bytes, 0};
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return nullptr;
-  }
-  png_set_read_fn(png, &memory, ReadMemory);
-  png_read_png(png, info, PNG_TRANSFORM_EXPAND | PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_GRAY_TO_RGB,
-               nullptr);
-  const int width = static_cast<int>(png_get_image_width(png, info));
-  const int height = static_cast<int>(png_get_image_height(png, info));
-  const int channels = png_get_channels(png, info);
-  png_bytepp rows = png_get_rows(png, info);
-  SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, channels * 8, 0x0000FF,
-                                          0x00FF00, 0xFF0000, channels == 4 ? 0xFF000000 : 0));
-  for (int y = 0; y < height && picture != nullptr; ++y) {
-    std::memcpy(static_cast<Uint8*>(picture->pixels) + y * picture->pitch, rows[y],
-                static_cast<size_t>(width) * channels);
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  return picture;
 }
 
 }  // namespace

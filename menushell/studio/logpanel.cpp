@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr int kScrollBar = 3;  // its width; the rows give up twice that
-constexpr int kIndent = 12;    // the further rows of a wrapped line
+constexpr int kIndent = 12;  // the further rows of a wrapped line
 const char kCloses[] = "F6 or Esc closes";
 const char kKeys[] = "\xE2\x86\x91\xE2\x86\x93 scroll  PgUp/PgDn page  Home/End";
 const char kEmpty[] = "No diagnostics yet";
@@ -61,7 +60,7 @@ void CLogPanel::SetLines(const std::vector<std::string>& lines, uint64_t total) 
   int topPart = 0;
   for (int row = top_; had && row > 0 && rows_[row - 1].line == topLine; --row) ++topPart;
 
-  const int width = Rect().w - 2 * kPanelInset - 2 * kScrollBar;
+  const int width = Rect().w - 2 * kPanelInset - 2 * kPanelScrollBar;
   const uint64_t first = total - std::min<uint64_t>(total, lines.size());
   // A log that starts again, or lines that do not carry on from the ones wrapped: all anew.
   if (first < wrappedFirst_ || first > wrappedFirst_ + wrapped_.size() || total < total_) {
@@ -166,18 +165,7 @@ void CLogPanel::Draw(SDL_Surface* frame) const {
 
   const int listTop = y + kPanelRowHeight;
   const int visible = VisibleRows();
-  if (RowCount() > visible) {
-    // Where the rows shown lie among all of them.
-    const int track = visible * kPanelRowHeight;
-    const int thumb = std::max(kPanelRowHeight / 2, track * visible / RowCount());
-    const int offset = (track - thumb) * top_ / std::max(1, Bottom());
-    const Sint16 barX = static_cast<Sint16>(x + width - kScrollBar);
-    PanelFill(frame, {barX, static_cast<Sint16>(listTop), kScrollBar, static_cast<Uint16>(track)},
-              kPanelCursor);
-    PanelFill(frame,
-              {barX, static_cast<Sint16>(listTop + offset), kScrollBar, static_cast<Uint16>(thumb)},
-              kPanelFrame);
-  }
+  PanelScrollBar(frame, x + width, listTop, visible, RowCount(), top_);
   if (rows_.empty()) PanelPrint(frame, x, listTop, kEmpty, kPanelHint);
   for (int i = 0; i < visible && top_ + i < RowCount(); ++i) {
     const SRow& row = rows_[top_ + i];

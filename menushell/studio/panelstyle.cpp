@@ -2,6 +2,7 @@
 // The studio panels' one look: frame, backing, text colours and rows.
 #include "studio/panelstyle.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/mainmenuapp.h"
@@ -32,6 +33,21 @@ void PanelBox(SDL_Surface* frame, const SDL_Rect& rect) {
   const SDL_Rect inner = {static_cast<Sint16>(rect.x + 1), static_cast<Sint16>(rect.y + 1),
                           static_cast<Uint16>(rect.w - 2), static_cast<Uint16>(rect.h - 2)};
   PanelFill(frame, inner, kPanelBacking);
+}
+
+void PanelScrollBar(SDL_Surface* frame, int right, int listTop, int visible, int count, int top) {
+  if (count <= visible) return;
+  const int track = visible * kPanelRowHeight;
+  const int thumb = std::max(kPanelRowHeight / 2, track * visible / count);
+  const int offset = (track - thumb) * top / std::max(1, count - visible);
+  const Sint16 barX = static_cast<Sint16>(right - kPanelScrollBar);
+  PanelFill(frame,
+            {barX, static_cast<Sint16>(listTop), kPanelScrollBar, static_cast<Uint16>(track)},
+            kPanelCursor);
+  PanelFill(
+      frame,
+      {barX, static_cast<Sint16>(listTop + offset), kPanelScrollBar, static_cast<Uint16>(thumb)},
+      kPanelFrame);
 }
 
 void PanelPrint(SDL_Surface* frame, int x, int y, const std::string& text, SPanelColour colour) {

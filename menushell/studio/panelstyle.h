@@ -29,9 +29,15 @@ constexpr SPanelColour kPanelError = {0xFF, 0x70, 0x70};
 // The backing of the row a cursor stands on.
 constexpr SPanelColour kPanelCursor = {0x34, 0x4A, 0x86};
 
+// The width of a list's scroll bar; the rows beside it give up twice that.
+constexpr int kPanelScrollBar = 3;
+
 // A framed, opaque box.
 void PanelBox(SDL_Surface* frame, const SDL_Rect& rect);
 void PanelFill(SDL_Surface* frame, const SDL_Rect& rect, SPanelColour colour);
+// Where `visible` rows from row `top` lie among `count`, as a bar of kPanelScrollBar pixels
+// ending at x `right`, over the rows' height from y `listTop`; nothing when they all show.
+void PanelScrollBar(SDL_Surface* frame, int right, int listTop, int visible, int count, int top);
 // One line of UTF-8 `text` at (x, y) in the glyph font.
 void PanelPrint(SDL_Surface* frame, int x, int y, const std::string& text, SPanelColour colour);
 // How wide `text` (UTF-8) is drawn, in pixels.

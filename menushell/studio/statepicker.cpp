@@ -15,7 +15,6 @@ constexpr int kIndent = 12;      // a state's name, under its screen's
 constexpr int kGap = 12;         // between a name and its description
 constexpr int kMaxColumn = 132;  // names wider than this are cut, so descriptions keep room
 constexpr int kContextRows = 2;  // rows kept in view above the screen the picker opens on
-constexpr int kScrollBar = 3;    // its width; the rows give up twice that
 const char kTitle[] = "Go to a screen and state";
 const char kCloses[] = "F4 or Esc closes";
 const char kNow[] = "now";
@@ -331,19 +330,8 @@ void CStatePicker::Draw(SDL_Surface* frame) const {
 
   const int listTop = y + kPanelRowHeight;
   const int visible = VisibleRows();
-  if (RowCount() > visible) {
-    // Where the rows shown lie in the whole list.
-    const int track = visible * kPanelRowHeight;
-    const int thumb = std::max(kPanelRowHeight / 2, track * visible / RowCount());
-    const int offset = (track - thumb) * top_ / std::max(1, RowCount() - visible);
-    const Sint16 barX = static_cast<Sint16>(x + width - kScrollBar);
-    PanelFill(frame, {barX, static_cast<Sint16>(listTop), kScrollBar, static_cast<Uint16>(track)},
-              kPanelCursor);
-    PanelFill(frame,
-              {barX, static_cast<Sint16>(listTop + offset), kScrollBar, static_cast<Uint16>(thumb)},
-              kPanelFrame);
-    width -= 2 * kScrollBar;
-  }
+  PanelScrollBar(frame, x + width, listTop, visible, RowCount(), top_);
+  if (RowCount() > visible) width -= 2 * kPanelScrollBar;
   if (rows_.empty()) PanelPrint(frame, x, listTop, kEmpty, kPanelHint);
   for (int i = 0; i < visible && top_ + i < RowCount(); ++i) {
     DrawRow(frame, top_ + i, x, listTop + i * kPanelRowHeight, width);

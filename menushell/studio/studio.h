@@ -15,7 +15,7 @@
 #include "core/statelist.h"
 #include "studio/diagnosticlog.h"
 #include "studio/elementoutlines.h"
-#include "studio/inspector.h"
+#include "studio/elementpanel.h"
 #include "studio/logpanel.h"
 #include "studio/skinreport.h"
 #include "studio/skinwatch.h"

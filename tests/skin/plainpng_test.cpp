@@ -21,6 +21,7 @@
 
 #include "skin/picturefile.h"
 #include "skintest.h"
+#include "support/libpngreference.h"
 
 namespace {
 
@@ -231,49 +232,6 @@ SurfacePtr ThroughSdlImage(const std::string& bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SurfacePtr picture(IMG_LoadPNG_RW(stream));
   SDL_RWclose(stream);
-  return picture;
-}
-
-struct SPngMemory {
-  const std::string* bytes;
-  size_t at;
-};
-
-void ReadMemory(png_structp png, png_bytep out, png_size_t count) {
-  auto* memory = static_cast<SPngMemory*>(png_get_io_ptr(png));
-  if (count > memory->bytes->size() - memory->at) png_error(png, "cut short");
-  std::memcpy(out, memory->bytes->data() + memory->at, count);
-  memory->at += count;
-}
-
-[[noreturn]] void Failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void Warned(png_structp, png_const_charp) {}
-
-// libpng's own decoding, the reference: the whole file read by png_read_png with palette, grey,
-// fewer than 8 bits and transparent colours expanded, 16 bits cut to 8, as RGB or RGBA bytes in
-// a surface of the program's layout; null when libpng refuses the file.
-SurfacePtr ThroughLibpng(const std::string& bytes) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Failed, Warned);
-  png_infop info = png_create_info_struct(png);
-  SPngMemory memory = {&bytes, 0};
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return nullptr;
-  }
-  png_set_read_fn(png, &memory, ReadMemory);
-  png_read_png(png, info, PNG_TRANSFORM_EXPAND | PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_GRAY_TO_RGB,
-               nullptr);
-  const int width = static_cast<int>(png_get_image_width(png, info));
-  const int height = static_cast<int>(png_get_image_height(png, info));
-  const int channels = png_get_channels(png, info);
-  png_bytepp rows = png_get_rows(png, info);
-  SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, channels * 8, 0x0000FF,
-                                          0x00FF00, 0xFF0000, channels == 4 ? 0xFF000000 : 0));
-  for (int y = 0; y < height && picture != nullptr; ++y) {
-    std::memcpy(static_cast<Uint8*>(picture->pixels) + y * picture->pitch, rows[y],
-                static_cast<size_t>(width) * channels);
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
   return picture;
 }
 

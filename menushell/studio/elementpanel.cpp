@@ -1,7 +1,7 @@
 // TOVI Theme Studio
 // CInspector: the selection among the screen's elements and the panel that tells of the selected
 // one.
-#include "studio/inspector.h"
+#include "studio/elementpanel.h"
 
 #include <algorithm>
 #include <cstdio>

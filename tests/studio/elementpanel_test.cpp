@@ -1,7 +1,7 @@
 // TOVI Theme Studio
 // The inspector (F2): one element selected at a time, by Tab, Shift+Tab or a click, and a panel
 // telling where it came from, over the window only.
-#include "studio/inspector.h"
+#include "studio/elementpanel.h"
 
 #include <gtest/gtest.h>
 
