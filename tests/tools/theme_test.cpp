@@ -219,6 +219,20 @@ int LargestStep(SDL_Surface* s, int x0, int y0, int x1, int y1, int dx, int dy) 
 
 constexpr int kSmooth = 24;
 
+// Relative luminance of 0xRRGGBB, as the contrast of text on its background is measured.
+double Luminance(uint32_t rgb) {
+  double sum = 0;
+  const double weight[3] = {0.2126, 0.7152, 0.0722};
+  for (int i = 0; i < 3; ++i) {
+    const double c = ((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
+    sum += weight[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+
+// WCAG contrast ratio of two relative luminances.
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
 }  // namespace
 
 // The list screens draw their scroll arrows at x 306 to 318 (the arrow picture's quarter is 12
@@ -348,6 +362,44 @@ TEST(ThemeLayout, TestModeVolumeCaptionClearsTheFrame) {
       << "caption ends at y " << inkBottom << ", the outline at y " << outline;
 }
 
+// The system settings screen marks its selected row only by drawing the label (and a value text)
+// in the "texton" colour instead of "text"; the default theme keeps the colour table's defaults
+// (white and black), so under every line's texts both must read, or the selection vanishes.
+TEST(ThemeLayout, SystemRowsReadInBothTextColours) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  SurfacePtr body = Effective("", "system", "body");
+  ASSERT_TRUE(body);
+  int32_t text = -1, selected = -1;
+  for (const SColorListRow* row = colorList; row->category != nullptr; ++row) {
+    if (std::strcmp(row->category, "system") != 0) continue;
+    if (std::strcmp(row->name, "text") == 0) text = row->color;
+    if (std::strcmp(row->name, "texton") == 0) selected = row->color;
+  }
+  ASSERT_TRUE(text >= 0 && selected >= 0);
+  // Labels from x 15, value texts from x 150 to the right arrow; 12 rows of glyphs from each
+  // line's y. The value column's divider at x 124 carries no text.
+  struct {
+    int x0, x1;
+  } const areas[] = {{15, 120}, {150, 280}};
+  for (int line = 0; line < 8; ++line) {
+    const int y = 55 + 23 * line;
+    for (const auto& area : areas) {
+      double worst[2] = {100, 100};
+      for (int py = y; py < y + 12; ++py) {
+        for (int px = area.x0; px < area.x1; ++px) {
+          const SRgba p = PixelAt(body.get(), px, py);
+          const double under = Luminance((p.r << 16) | (p.g << 8) | p.b);
+          worst[0] = std::min(worst[0], Contrast(Luminance(text), under));
+          worst[1] = std::min(worst[1], Contrast(Luminance(selected), under));
+        }
+      }
+      SCOPED_TRACE("line " + std::to_string(line) + " from x " + std::to_string(area.x0));
+      EXPECT_GE(worst[0], 4.0) << "text";
+      EXPECT_GE(worst[1], 4.0) << "texton";
+    }
+  }
+}
+
 // Two runs of the generator write the same bytes, and the same bytes the build holds.
 TEST(ThemeGenerator, RepeatsItselfByteForByte) {
   TempDir a, b;
@@ -424,17 +476,6 @@ TEST(SampleSkin, DrawsEveryTitleBarPillAndIcon) {
   EXPECT_EQ(drawn, 23);  // 18 title bars, and the five parts named above
 }
 
-// Relative luminance of 0xRRGGBB, as the contrast of text on its background is measured.
-double Luminance(uint32_t rgb) {
-  double sum = 0;
-  const double weight[3] = {0.2126, 0.7152, 0.0722};
-  for (int i = 0; i < 3; ++i) {
-    const double c = ((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
-    sum += weight[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-  }
-  return sum;
-}
-
 // Every text colour the sample skin sets for text drawn on its background reads there: at least
 // the 4.5 : 1 of legible body text against the brightest pixel of the lists' area.
 TEST(SampleSkin, TextColoursReadOnItsBackground) {
@@ -462,7 +503,7 @@ TEST(SampleSkin, TextColoursReadOnItsBackground) {
     SCOPED_TRACE(std::string(row->category) + "/" + key + "=" + text);
     const int32_t color = ParseColor(text.c_str());
     ASSERT_GE(color, 0);
-    EXPECT_GE((Luminance(color) + 0.05) / (brightest + 0.05), 4.5);
+    EXPECT_GE(Contrast(Luminance(color), brightest), 4.5);
     ++checked;
   }
   INI_Close();

@@ -347,12 +347,17 @@ void SystemBody(Canvas& c) {
   PaintBackdrop(c, 230);
   // The panel leaves the scroll arrows' column (x 306 to 318) free, as on the list screens.
   PaintPanel(c, 6, 42, kListPanelRight, 236, 0.96f, kSteel);
-  // Row bands under the eight visible lines, every 23 pixels from y 55.
+  // The screen marks its selected row only by drawing the label in the selected colour, black by
+  // default, beside white labels: an even mid-tone from top to bottom keeps both readable on every
+  // line, where the panel's usual darkening would swallow the black one on the lower lines.
+  c.Fill(6, 42, kListPanelRight, 236, Grow(RoundBox(6, 42, kListPanelRight, 236, 8), -1),
+         Solid(Hex(kSteel)));
+  // Faint row bands under every other line, every 23 pixels from y 55.
   for (int l = 0; l < 8; ++l) {
     const float y = 55 + 23.0f * l - 6;
     if (l % 2 == 0)
       c.Fill(8, y, kListPanelRight - 2, y + 23, RoundBox(10, y + 1, kListPanelRight - 4, y + 22, 5),
-             Solid(Hex(0xFFFFFF, 0.06f)));
+             Solid(Hex(0xFFFFFF, 0.04f)));
   }
   // The value column.
   c.Fill(0, 44, 320, 236, Segment(124, 50, 124, 230, 0.5f), Solid(Hex(0xFFFFFF, 0.16f)));
