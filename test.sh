@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # TOVI Theme Studio
 # Installs what is missing, checks the layout of the sources with clang-format and the program's
-# layers (tools/layercheck.sh), builds, and runs the whole suite twice: in the normal build (GCC)
-# and in an AddressSanitizer + UndefinedBehaviorSanitizer build made with clang; then, in a
+# layers (tools/layercheck.sh), builds, and runs the whole suite twice: in the normal build (GCC),
+# followed by an install into a scratch prefix that the installed programs run from and the
+# Debian package with its lintian check, and in an AddressSanitizer + UndefinedBehaviorSanitizer
+# build made with clang; then, in a
 # ThreadSanitizer build, the photo engine's stress test, which pages while the loader thread runs,
 # the export's encoding thread, the draw observer, the player status asked in the background
 # (on its own and behind the music screen, with test players on a private bus), and the studio's
@@ -28,6 +30,31 @@ if tovi_build "$TOVI_TOP/build"; then
 else
   status=1
 fi
+
+echo "== installed: into a scratch prefix, the working directory made by the installed tovi-studio, skintool check and shots on Ember; the Debian package"
+# From the normal build as it is; the package comes from cpack in the build folder.
+install_check() {
+  local build=$TOVI_TOP/build scratch deb
+  scratch=$(mktemp -d /tmp/tovi-install.XXXXXX) || return 1
+  (
+    set -e
+    cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+    "$scratch/prefix/bin/tovi-studio" --dry-run "$scratch/work"
+    "$scratch/prefix/bin/skintool" -C "$scratch/work" check Ember
+    "$scratch/prefix/bin/skintool" -C "$scratch/work" shots Ember "$scratch/shots"
+    desktop-file-validate "$scratch/prefix/share/applications/tovi-studio.desktop"
+    rm -f "$build"/tovi-studio_*.deb
+    (cd "$build" && cpack -G DEB >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
+    deb=$(ls "$build"/tovi-studio_*.deb)
+    echo "$deb:"
+    dpkg-deb -c "$deb" | awk '{ print $6 }'
+    lintian --fail-on error,warning "$deb"
+  )
+  local result=$?
+  rm -rf "$scratch"
+  return $result
+}
+install_check || status=1
 
 echo "== sanitizer build (address, undefined), with clang"
 # A build folder configured for another compiler is made anew.

@@ -29,7 +29,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$top/tools/workspace/prepare.sh" "$top" "$work/ws" "$build" > /dev/null
+"$top/tools/workspace/prepare.sh" "$top/tools/workspace" "$build" "$build/bin/demogen" "$work/ws" > /dev/null
 
 # The server picks a free display itself and names it once it accepts clients. 1920 x 1080 is the
 # size most desktops have; the window's factor is given on each start anyway.

@@ -92,7 +92,7 @@ row() {
 }
 
 # A workspace as studio.sh makes one: the default theme, the sample skin, the demo storage.
-if ! "$TOVI_TOP/tools/workspace/prepare.sh" "$TOVI_TOP" "$work/ws" "$build" > "$work/prepare.log" 2>&1; then
+if ! "$TOVI_TOP/tools/workspace/prepare.sh" "$TOVI_TOP/tools/workspace" "$build" "$build/bin/demogen" "$work/ws" > "$work/prepare.log" 2>&1; then
   echo "bench/run.sh: no workspace:" >&2
   tail -n 20 "$work/prepare.log" >&2
   failed+=(workspace)

@@ -13,9 +13,10 @@ TOVI_PACKAGES=(
 )
 
 # What only the test command needs besides them: the layout check, clang with its sanitizer
-# runtime for the sanitizer build (so every change is built by both compilers), and dbus-daemon
-# for the private session bus of the media player tests.
-TOVI_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev dbus-daemon)
+# runtime for the sanitizer build (so every change is built by both compilers), dbus-daemon
+# for the private session bus of the media player tests, and the Debian package's checks.
+TOVI_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev dbus-daemon dpkg-dev file man-db lintian
+  desktop-file-utils)
 
 # What the benchmarks' references need: djpeg, a timer for other programs, a private session bus,
 # and an X server with its tools for the desktop figures.

@@ -10,20 +10,15 @@
 
 CMainMenuApp theApp;
 
-namespace {
-
-// The options besides the start screens, which viewList names.
-struct SOption {
-  const char* text;
-  bool SOptions::*flag;  // switch the option sets, or none
-};
-
 const SOption optionList[] = {
-    {"--disable-autorun", nullptr},
-    {"--force-autorun", nullptr},
-    {"--enable-terminate", &SOptions::terminateEnabled},
-    {"--boot", &SOptions::bootScript},
+    {"--disable-autorun", nullptr, "accepted, no effect"},
+    {"--force-autorun", nullptr, "accepted, no effect"},
+    {"--enable-terminate", &SOptions::terminateEnabled, "q and joystick button 8 quit"},
+    {"--boot", &SOptions::bootScript, "run the console's boot script on the main menu"},
+    {nullptr, nullptr, nullptr},
 };
+
+namespace {
 
 bool Matches(const char* argument, const char* option) {
   return option != nullptr && std::strcmp(argument, option) == 0;
@@ -37,8 +32,8 @@ SOptions ParseOptions(int argc, char* argv[]) {
     for (const SViewRow& view : viewList) {
       if (Matches(argv[i], view.option)) options.startView = view.id;
     }
-    for (const SOption& option : optionList) {
-      if (Matches(argv[i], option.text) && option.flag != nullptr) options.*option.flag = true;
+    for (const SOption* option = optionList; option->text != nullptr; ++option) {
+      if (Matches(argv[i], option->text) && option->flag != nullptr) options.*option->flag = true;
     }
   }
   return options;

@@ -11,6 +11,14 @@ struct SOptions {
   bool terminateEnabled = false;
 };
 
+// The options besides the start screens, which viewList names; ended by a row of nulls.
+struct SOption {
+  const char* text;
+  bool SOptions::*flag;  // switch the option sets, or none
+  const char* help;      // what it does, for --help
+};
+extern const SOption optionList[];
+
 // Each argument must match an option exactly (case-sensitive); others are ignored; the last view
 // option wins.
 SOptions ParseOptions(int argc, char* argv[]);

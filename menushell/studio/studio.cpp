@@ -10,15 +10,29 @@
 #include <utility>
 
 #include "core/mainmenuapp.h"
+#include "core/menuapp.h"
+#include "core/viewlist.h"
 #include "skin/skinexport.h"
 #include "studio/pickersettings.h"
 #include "studio/screenshot.h"
 #include "studio/skinreport.h"
 
+const SStudioOption studioOptionList[] = {
+    {"--watch", nullptr, "reload the skin in use by itself when one of its files is saved"},
+    {"--scale", "auto|1..6",
+     "the window that many times as large, auto: the largest that fits the display"},
+    {"--state", "SCREEN-STATE",
+     "start in that state of the state table (skintool states), as the F4 picker goes there"},
+    {"--outlines", nullptr,
+     "start with the element outlines and their panel on, as F2 turns them on"},
+    {"--help", nullptr, "this text"},
+    {"--version", nullptr, "the version"},
+    {nullptr, nullptr, nullptr},
+};
+
 namespace {
 
-const char kWatchOption[] = "--watch";
-const char kScaleOption[] = "--scale";
+bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
 
 }  // namespace
 
@@ -27,16 +41,68 @@ SStudioOptions ParseStudioOptions(int argc, char* argv[], std::vector<char*>* re
   rest->clear();
   if (argc > 0) rest->push_back(argv[0]);
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], kScaleOption) == 0) {
+    if (Is(argv[i], "--scale")) {
       if (i + 1 < argc) options.windowScale = CWindowScale::Parse(argv[++i]);
-    } else if (std::strcmp(argv[i], kWatchOption) == 0) {
+    } else if (Is(argv[i], "--state")) {
+      if (i + 1 < argc) options.state = argv[++i];
+    } else if (Is(argv[i], "--watch")) {
       options.watch = true;
+    } else if (Is(argv[i], "--outlines")) {
+      options.outlines = true;
+    } else if (Is(argv[i], "--help")) {
+      options.help = true;
+    } else if (Is(argv[i], "--version")) {
+      options.version = true;
     } else {
       rest->push_back(argv[i]);
     }
   }
   return options;
 }
+
+void PrintStudioHelp(std::FILE* out) {
+  std::fputs(
+      "Usage: menushell [options]\n\n"
+      "The console's menu shell with TOVI Theme Studio over it, in the current folder as a studio\n"
+      "working directory (tovi-studio prepares one and starts menushell in it).\n\n"
+      "Studio options:\n",
+      out);
+  // The option in a column of its own, its text wrapped beside it within 80 columns.
+  const auto row = [out](const std::string& option, const std::string& help) {
+    std::fprintf(out, "  %-22s", option.c_str());
+    size_t column = 24, start = 0;
+    while (start < help.size()) {
+      size_t end = help.find(' ', start);
+      if (end == std::string::npos) end = help.size();
+      const size_t width = end - start;
+      if (column + 1 + width > 80 && column > 24) {
+        std::fputs("\n                        ", out);
+        column = 24;
+      }
+      std::fprintf(out, " %.*s", static_cast<int>(width), help.c_str() + start);
+      column += 1 + width;
+      start = end + 1;
+    }
+    std::fputc('\n', out);
+  };
+  for (const SStudioOption* o = studioOptionList; o->text != nullptr; ++o) {
+    row(o->value != nullptr ? std::string(o->text) + " " + o->value : o->text, o->help);
+  }
+  std::fputs("\nConsole options:\n", out);
+  std::string screens;
+  for (const SViewRow& view : viewList) {
+    if (view.option == nullptr) continue;
+    screens += (screens.empty() ? "" : ", ") + std::string(view.name);
+  }
+  row("--view-NAME", "start on the screen NAME (the last one wins): " + screens);
+  for (const SOption* o = optionList; o->text != nullptr; ++o) row(o->text, o->help);
+  std::fputs(
+      "\nOptions are matched exactly, case-sensitively; anything else is ignored. The F1 key\n"
+      "shows the studio's keys in the window.\n",
+      out);
+}
+
+void PrintStudioVersion(std::FILE* out) { std::fprintf(out, "menushell %s\n", TOVI_VERSION); }
 
 CStudio::CStudio() : terminal_(dup(STDOUT_FILENO)) {
   // The inspector reaches the window as a layer of the overlay, which skips it while it is off.
@@ -57,6 +123,34 @@ CStudio::~CStudio() {
 void CStudio::Apply(const SStudioOptions& options) {
   windowScale = options.windowScale;
   if (options.watch) skinWatch.Start();
+  startState_ = options.state;
+  startOutlines_ = options.outlines;
+  started_ = false;
+}
+
+void CStudio::OnFirstTurn() {
+  started_ = true;
+  if (!startState_.empty()) {
+    // Screen names have no dash; state names may.
+    const size_t dash = startState_.find('-');
+    const SScreenState* state = dash == std::string::npos ? nullptr
+                                                          : FindState(startState_.substr(0, dash),
+                                                                      startState_.substr(dash + 1));
+    if (state != nullptr) {
+      GoTo(*state);
+    } else {
+      const std::string what = "No state \"" + startState_ + "\" (skintool states lists them)";
+      TellDesigner(terminal_, "--state: " + what);
+      SStudioMessage message;
+      message.title = "State not reached: " + startState_;
+      message.lines.push_back({SStudioLine::Kind::Error, what});
+      message.lasting = true;
+      overlay.ShowMessage(std::move(message));
+    }
+    startState_.clear();
+  }
+  if (startOutlines_ && !outlines.on()) ToggleOutlines();
+  startOutlines_ = false;
 }
 
 void CStudio::Attach(CMainMenuApp& app) {
@@ -70,6 +164,7 @@ void CStudio::Attach(CMainMenuApp& app) {
   hooks.mouseDown = [this](Uint8 button, int x, int y) { return OnMouseDown(button, x, y); };
   hooks.keyUp = [this](SDLKey key) { return OnKeyUp(key); };
   hooks.turnStarts = [this] {
+    if (!started_) OnFirstTurn();
     if (skinWatch.enabled()) {
       const SConfig& config = app_->config;
       skinWatch.Poll(config.skinUse ? config.skinName : "");
@@ -282,6 +377,21 @@ bool CStudio::OnMouseDown(Uint8 button, int x, int y) {
   return true;
 }
 
+void CStudio::ToggleOutlines() {
+  SDL_Surface* screen = app_->screen;
+  inspector.Clear();
+  if (outlines.on()) {
+    outlines.SetOn(false, nullptr);
+    // The window still shows the outlines; the screen itself never held them.
+    if (screen != nullptr) overlay.Refresh();
+  } else {
+    outlines.SetOn(true, screen);
+    // The pictures on the screen were loaded unlabelled: set the screen up again, as F11
+    // does without reading the skin, so every picture is loaded and drawn while recorded.
+    if (app_->currentView != nullptr && screen != nullptr) app_->currentView->OnRefresh(screen);
+  }
+}
+
 bool CStudio::OnKey(SDLKey key, SDLMod mod) {
   if (overlay.OnKey(key)) return true;
   SDL_Surface* screen = app_->screen;
@@ -299,17 +409,7 @@ bool CStudio::OnKey(SDLKey key, SDLMod mod) {
       OpenLog();
       return true;
     case SDLK_F2:
-      inspector.Clear();
-      if (outlines.on()) {
-        outlines.SetOn(false, nullptr);
-        // The window still shows the outlines; the screen itself never held them.
-        if (screen != nullptr) overlay.Refresh();
-      } else {
-        outlines.SetOn(true, screen);
-        // The pictures on the screen were loaded unlabelled: set the screen up again, as F11
-        // does without reading the skin, so every picture is loaded and drawn while recorded.
-        if (app_->currentView != nullptr && screen != nullptr) app_->currentView->OnRefresh(screen);
-      }
+      ToggleOutlines();
       return true;
     case SDLK_F9:
     case SDLK_PRINT: {

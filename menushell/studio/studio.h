@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,12 +31,29 @@ struct SExportResult;
 struct SStudioOptions {
   bool watch = false;   // "--watch": the live reload
   int windowScale = 0;  // "--scale auto|1..6": CWindowScale's factor; 0 leaves the window as it is
+  std::string state;    // "--state SCREEN-STATE": a state of the state table, reached at start
+  bool outlines = false;  // "--outlines": the element outlines (F2) on from the start
+  bool help = false;      // "--help": the options printed, no window
+  bool version = false;   // "--version": the version printed, no window
 };
 
+// One option of the studio, as --help and the manual page tell of it.
+struct SStudioOption {
+  const char* text;   // "--scale"
+  const char* value;  // what follows it ("auto|1..6"), or null
+  const char* help;
+};
+// Ended by a row of nulls.
+extern const SStudioOption studioOptionList[];
+
 // Takes the studio's options out of argv[1..argc-1]: each must match exactly (case-sensitive);
-// "--scale" takes the argument after it as its value, which is consumed either way. Whatever is
-// left, in its order and with argv[0] first, goes to `rest` for the shell.
+// "--scale" and "--state" take the argument after it as its value, which is consumed either way.
+// Whatever is left, in its order and with argv[0] first, goes to `rest` for the shell.
 SStudioOptions ParseStudioOptions(int argc, char* argv[], std::vector<char*>* rest);
+// menushell --help: the studio's options, then the console's.
+void PrintStudioHelp(std::FILE* out);
+// menushell --version.
+void PrintStudioVersion(std::FILE* out);
 
 // Owned by the program's entry (or a test) and attached to the one application object, which it
 // must outlive while attached; made before SDL starts. Menushell started without it is the
@@ -54,6 +72,8 @@ class CStudio {
   void Attach(CMainMenuApp& app);
   // Empties the hooks again and stops the outlines (the engine then has no draw observer).
   void Detach();
+  // The options' effects; --state and --outlines act at the first turn of the event loop, once
+  // the start screen is shown.
   void Apply(const SStudioOptions& options);
 
   // Every frame reaches the window through it, with the designer's panels laid over it.
@@ -119,7 +139,16 @@ class CStudio {
   // The panel of an export held back is shown.
   bool HeldBackShown() const;
 
+  // The first turn of the event loop: --state's state reached, then --outlines' outlines on.
+  void OnFirstTurn();
+  // F2: the element outlines and their panel on or off.
+  void ToggleOutlines();
+
   CMainMenuApp* app_ = nullptr;
+  // What --state and --outlines ask of the first turn; cleared once done.
+  std::string startState_;
+  bool startOutlines_ = false;
+  bool started_ = false;
   // Each key held down and whether the studio took its press: its release and SDL's repeats of
   // it go the same way, so no screen sees half a press (the main menu acts on Return's release,
   // which would follow the picker's Return into the screen it opened).

@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 namespace {
 
 int Prepare(const std::string& workdir, const std::string& build = kBuilt) {
-  return RunTool(Quote(kSource + "/tools/workspace/prepare.sh") + " " + Quote(kSource) + " " +
-                 Quote(workdir) + " " + Quote(build) + " >/dev/null");
+  return RunTool(Quote(kSource + "/tools/workspace/prepare.sh") + " " +
+                 Quote(kSource + "/tools/workspace") + " " + Quote(build) + " " +
+                 Quote(build + "/bin/demogen") + " " + Quote(workdir) + " >/dev/null");
 }
 
 }  // namespace

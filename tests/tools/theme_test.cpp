@@ -427,6 +427,54 @@ TEST(ThemeGenerator, ProgramEmbedsTheDrawnIcon) {
   EXPECT_EQ(icon->h, 16);
 }
 
+// The desktop's icons are the window icon, each of its pixels a square of the size asked for;
+// a size its 16 pixels do not divide into is refused, with nothing written.
+TEST(ThemeGenerator, DesktopIconsAreTheWindowIconEnlarged) {
+  SurfacePtr small(IMG_Load_RW(SDL_RWFromConstMem(winicon, size_winicon), 1));
+  ASSERT_TRUE(small) << IMG_GetError();
+  TempDir dir;
+  const auto rgba = [](SDL_Surface* s, int x, int y) {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel,
+                static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
+    if (s->format->BytesPerPixel == 1) pixel &= 0xff;
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+    const bool clear =
+        ((s->flags & SDL_SRCCOLORKEY) != 0 && pixel == s->format->colorkey) || a == 0;
+    return clear ? 0u : (Uint32(r) << 24 | Uint32(g) << 16 | Uint32(b) << 8 | 0xffu);
+  };
+  for (const int size : {16, 48, 256}) {
+    SCOPED_TRACE(size);
+    const std::string png = dir.path() + "/" + std::to_string(size) + "/icon.png";
+    ASSERT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --winicon-png " + std::to_string(size) + " " +
+                      Quote(png)),
+              0);
+    SurfacePtr big(IMG_Load(png.c_str()));
+    ASSERT_TRUE(big) << IMG_GetError();
+    ASSERT_EQ(big->w, size);
+    ASSERT_EQ(big->h, size);
+    int differing = 0, shown = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const Uint32 want = rgba(small.get(), x * 16 / size, y * 16 / size);
+        differing += rgba(big.get(), x, y) != want;
+        shown += want != 0;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shown, 0);
+  }
+  for (const char* size : {"20", "0", "-16", "x"}) {
+    SCOPED_TRACE(size);
+    const std::string png = dir.path() + "/refused.png";
+    EXPECT_EQ(RunTool(std::string(THEMEGEN_PATH) + " --winicon-png " + size + " " + Quote(png) +
+                      " 2>/dev/null"),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(png));
+  }
+}
+
 // The sample skin's sheets must match the frame counts its skin.ini declares, or the icons
 // would be cut through the middle.
 TEST(SampleSkin, SheetsMatchItsFrameCounts) {

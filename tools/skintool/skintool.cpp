@@ -47,13 +47,18 @@ int Pack(const std::string& skin, const std::string& out) {
   return 0;
 }
 
-// The program beside this one that runs the shell: its path, "" when this one's is unknown.
+// The program that runs the shell: beside this one in a build folder, in the private program
+// folder of an install (TOVI_SHELL_INSTALLED, relative to this one's folder); "" when this
+// program's own path is unknown.
 std::string ShellProgram() {
   char self[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
   if (length <= 0) return "";
-  std::string path(self, static_cast<size_t>(length));
-  return path.substr(0, path.rfind('/') + 1) + "skintool-shell";
+  const std::string path(self, static_cast<size_t>(length));
+  const std::string folder = path.substr(0, path.rfind('/') + 1);
+  const std::string beside = folder + "skintool-shell";
+  if (access(beside.c_str(), X_OK) == 0) return beside;
+  return folder + TOVI_SHELL_INSTALLED;
 }
 
 }  // namespace

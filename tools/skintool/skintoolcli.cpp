@@ -7,6 +7,7 @@
 int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
   CLI::App app{"skintool: checks, packs and photographs TOVI skins in a studio working directory"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "skintool " TOVI_VERSION);
   app.add_option("-C,--workdir", a->workdir,
                  "The studio working directory (default: the current directory); every other "
                  "path is relative to it");

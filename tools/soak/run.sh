@@ -16,5 +16,6 @@ seed=${3:-$RANDOM}
 shift $(($# < 3 ? $# : 3))
 work=$(mktemp -d /tmp/tovi-soak.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-"$TOVI_TOP/tools/workspace/prepare.sh" "$TOVI_TOP" "$work" "$build" >/dev/null || exit 1
+"$TOVI_TOP/tools/workspace/prepare.sh" "$TOVI_TOP/tools/workspace" "$build" "$build/bin/demogen" \
+  "$work" >/dev/null || exit 1
 (cd "$work" && "$build/bin/soak" --seconds "$seconds" --seed "$seed" "$@")

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -28,6 +29,9 @@ const char* const kUsage =
     "                                               pictures under DIR/skin/Ember, "
     "DIR/winicon.gif\n"
     "       themegen [--fonts DIR] --winicon-source FILE   the window icon as C++ source\n"
+    "       themegen [--fonts DIR] --winicon-png SIZE FILE the window icon as a SIZE x SIZE PNG\n"
+    "                                               (a multiple of 16), for the desktop's icon "
+    "theme\n"
     "       themegen --markdown TABLE               a table of docs/skins.md: skin.ini, colors,\n"
     "                                               system.ini or credits.ini (the item table,\n"
     "                                               which runs the screens: skintool items)\n";
@@ -78,12 +82,46 @@ int WriteTheme(const std::string& out, TextDraw& text) {
   return failures == 0 ? 0 : 1;
 }
 
-int WriteIconSource(const std::string& file, TextDraw& text) {
+const ThemeItem* WindowIconItem() {
   const ThemeItem* icon = nullptr;
   for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it)
     if (std::strcmp(it->category, "winicon") == 0) icon = it;
+  return icon;
+}
+
+// The desktop's icon theme wants the icon at its own sizes; each pixel of the window icon becomes
+// a square, so every size shows the very picture the window has: opaque where the GIF is (an
+// alpha of at least half, as EncodeGif keeps it), clear elsewhere.
+int WriteIconPng(int size, const std::string& file, TextDraw& text) {
   bool ok = false;
-  const Canvas c = Paint(*icon, text, ok);
+  const Canvas small = Paint(*WindowIconItem(), text, ok);
+  if (!ok || size <= 0 || size % small.width() != 0 || small.width() != small.height()) {
+    std::fprintf(stderr, "themegen: no %d x %d icon from a %d x %d one\n", size, size,
+                 small.width(), small.height());
+    return 1;
+  }
+  const int factor = size / small.width();
+  Canvas big(size, size);
+  const std::vector<uint8_t>& from = small.pixels();
+  std::vector<uint8_t>& to = big.pixels();
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const uint8_t* pixel = &from[((y / factor) * small.width() + x / factor) * 4];
+      uint8_t* out = &to[(static_cast<size_t>(y) * size + x) * 4];
+      const bool opaque = pixel[3] >= 128;
+      for (int k = 0; k < 3; ++k) out[k] = opaque ? pixel[k] : 0;
+      out[3] = opaque ? 255 : 0;
+    }
+  if (!MakeDirs(Dir(file)) || !WritePng(file, big, true)) {
+    std::fprintf(stderr, "themegen: cannot write %s\n", file.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int WriteIconSource(const std::string& file, TextDraw& text) {
+  bool ok = false;
+  const Canvas c = Paint(*WindowIconItem(), text, ok);
   if (!ok) return 1;
   const std::vector<uint8_t> gif = EncodeGif(c);
   if (gif.empty()) {
@@ -184,7 +222,8 @@ bool PrintTable(const std::string& name) {
 
 int main(int argc, char** argv) {
   std::string fonts = TOVI_FONT_DIR;
-  std::string out, iconSource, table;
+  std::string out, iconSource, iconPng, table;
+  int iconSize = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--fonts" && i + 1 < argc) {
@@ -193,6 +232,9 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else if (arg == "--winicon-source" && i + 1 < argc) {
       iconSource = argv[++i];
+    } else if (arg == "--winicon-png" && i + 2 < argc) {
+      iconSize = std::atoi(argv[++i]);
+      iconPng = argv[++i];
     } else if (arg == "--markdown" && i + 1 < argc) {
       table = argv[++i];
     } else {
@@ -205,7 +247,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  if (out.empty() && iconSource.empty()) {
+  if (out.empty() && iconSource.empty() && iconPng.empty()) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -216,6 +258,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!iconSource.empty() && WriteIconSource(iconSource, text) != 0) return 1;
+  if (!iconPng.empty() && WriteIconPng(iconSize, iconPng, text) != 0) return 1;
   if (!out.empty() && WriteTheme(out, text) != 0) return 1;
   return 0;
 }

@@ -3,20 +3,24 @@
 # Prepares a studio working directory: settings, default pictures, demo storage and the sample
 # skin. Never replaces a file the user has there (settings, bookmarks, skins, photos); the default
 # pictures and the movie still are the build's, not the user's, and follow the build whenever it
-# draws them anew.
-# Usage: prepare.sh <repository> <working directory> <build folder>
+# draws them anew. The same for a source tree's build and for an installed studio.
+# Usage: prepare.sh <settings> <pictures> <demogen> <working directory>
+#   <settings>  the folder whose root/ holds the first settings (tools/workspace in the sources)
+#   <pictures>  the folder whose root/ and skin/ the build drew (the build folder)
+#   <demogen>   the demo storage generator
 set -euo pipefail
-if [ $# -ne 3 ]; then
-  echo "usage: prepare.sh <repository> <working directory> <build folder>" >&2
+if [ $# -ne 4 ]; then
+  echo "usage: prepare.sh <settings> <pictures> <demogen> <working directory>" >&2
   exit 2
 fi
-top=$1
-workdir=$2
-build=$3
+settings=$1
+build=$2
+demogen=$3
+workdir=$4
 
 mkdir -p "$workdir/root" "$workdir/skin"
 # -n everywhere: whatever the user already has stays as it is.
-cp -R -n "$top/tools/workspace/root/." "$workdir/root/"
+cp -R -n "$settings/root/." "$workdir/root/"
 
 # The default pictures and the movie still, drawn at build time. The stamp names the set the
 # working directory holds (every file's name and bytes); a build that drew another set replaces
@@ -45,4 +49,4 @@ cp -R -n "$build/root/." "$workdir/root/"
 cp -R -n "$build/skin/." "$workdir/skin/"
 # root/sd and root/nand with demo files; root/ext stays absent, as on a console without a card.
 # The console's version file, which the information screen shows, goes beside root/.
-"$build/bin/demogen" --version "$workdir/version" "$workdir/root"
+"$demogen" --version "$workdir/version" "$workdir/root"
