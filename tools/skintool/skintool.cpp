@@ -25,9 +25,11 @@ int Fail(const std::string& command, const std::string& message) {
   return 1;
 }
 
-int Check(const std::string& skin, bool json) {
+int Check(const std::string& text, bool json) {
+  std::string name, error;
+  if (!StudioSkinName(text, &name, &error)) return Fail("check", error);
   CSkinCheck check;
-  check.Run(SkinNameOf(skin));
+  check.Run(name);
   if (json) {
     check.WriteJson(stdout);
   } else {
@@ -36,14 +38,36 @@ int Check(const std::string& skin, bool json) {
   return check.HasErrors() ? 1 : 0;
 }
 
-int Pack(const std::string& skin, const std::string& out) {
-  const std::string name = SkinNameOf(skin);
-  if (name.empty() || !IsFolder(SkinPath(name))) {
-    return Fail("pack", "no folder skin \"" + skin + "\" in skin/ of the working directory");
+// The package file `text` names, for the commands that read a package wherever it lies.
+bool PackageOf(const std::string& text, std::string* path, std::string* error) {
+  SSkinArgument skin;
+  if (!ResolveSkin(text, &skin, error)) return false;
+  if (skin.kind == SSkinArgument::Kind::Default) {
+    *error = "the default theme is no package";
+    return false;
   }
+  if (skin.kind == SSkinArgument::Kind::Folder) {
+    *error = skin.path + ": a folder skin, not a package (skintool pack makes one)";
+    return false;
+  }
+  *path = skin.path;
+  return true;
+}
+
+int Pack(const std::string& text, const std::string& out) {
+  SSkinArgument skin;
   std::string error;
-  if (!CSkinPacker::Pack(name, out, &error)) return Fail("pack", error);
-  std::printf("%s\n", out.empty() ? SkinExportPath(name).c_str() : out.c_str());
+  if (!ResolveSkin(text, &skin, &error) || !RequireInSkinFolder(skin, &error)) {
+    return Fail("pack", error);
+  }
+  if (skin.kind != SSkinArgument::Kind::Folder) {
+    return Fail("pack",
+                (skin.kind == SSkinArgument::Kind::Default ? std::string("the default theme")
+                                                           : skin.path + ": a package") +
+                    " has no folder to pack; name a folder skin in skin/");
+  }
+  if (!CSkinPacker::Pack(skin.name, out, &error)) return Fail("pack", error);
+  std::printf("%s\n", out.empty() ? SkinExportPath(skin.name).c_str() : out.c_str());
   return 0;
 }
 
@@ -73,9 +97,16 @@ int main(int argc, char* argv[]) {
   if (a.command == "check") {
     status = Check(a.skin, a.json);
   } else if (a.command == "list") {
-    if (!CSkinPacker::List(a.package, stdout, &error)) status = Fail("list", error);
+    std::string package;
+    if (!PackageOf(a.package, &package, &error) || !CSkinPacker::List(package, stdout, &error)) {
+      status = Fail("list", error);
+    }
   } else if (a.command == "unpack") {
-    if (!CSkinPacker::Unpack(a.package, a.folder, &error)) status = Fail("unpack", error);
+    std::string package;
+    if (!PackageOf(a.package, &package, &error) ||
+        !CSkinPacker::Unpack(package, a.folder, &error)) {
+      status = Fail("unpack", error);
+    }
   } else if (a.command == "pack") {
     status = Pack(a.skin, a.out);
   }
