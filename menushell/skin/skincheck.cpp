@@ -535,6 +535,11 @@ void CSkinCheck::CheckUnusedFiles() {
   for (const std::string& path : files) {
     if (used_.count(ShownPath(path)) > 0) continue;
     const std::string relative = path.substr(folder.size() + 1);
+    // The designer's guides lie beside the pictures and are no part of the skin.
+    if (relative.compare(0, std::strlen(skinGuidesFolder) + 1,
+                         std::string(skinGuidesFolder) + "/") == 0) {
+      continue;
+    }
     std::string reason = "no screen uses this file";
     const std::string meant = Closest(relative, candidates);
     if (!meant.empty() && Lower(meant) == Lower(relative)) {

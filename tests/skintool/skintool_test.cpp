@@ -457,7 +457,9 @@ TEST(SkintoolNaming, EveryCommandReadsEveryFormOfASkinName) {
     int status;
     std::string said;
   };
-  const std::string nope = "no skin named \"Nope\" (looked in skin/Nope, skin/Nope.vqs and Nope)";
+  const std::string nope =
+      "no skin \"Nope\" (looked in skin/Nope, skin/Nope.vqs and Nope); the skins there: "
+      "Broken.vqs, Ember, Ember.vqs (or - for the default theme)";
   const SCase cases[] = {
       {"check Ember", 0, ""},
       {"check skin/Ember/", 0, ""},
@@ -473,7 +475,7 @@ TEST(SkintoolNaming, EveryCommandReadsEveryFormOfASkinName) {
       {"list skin/Ember.vqs", 0, "config/skin "},
       {"list " + absolute + "Ember.vqs", 0, "config/skin "},
       {"list ../outside.vqs", 0, "config/skin "},
-      {"list Nope.vqs", 1, "no skin named \"Nope.vqs\" (looked in skin/Nope.vqs and Nope.vqs)"},
+      {"list Nope.vqs", 1, "no skin \"Nope.vqs\" (looked in skin/Nope.vqs and Nope.vqs)"},
       {"list Broken.vqs", 1, "skin/Broken.vqs: not a whole skin package"},
       {"list Ember", 1, "skin/Ember: a folder skin, not a package"},
       {"list -", 1, "the default theme is no package"},
@@ -498,6 +500,7 @@ TEST(SkintoolNaming, EveryCommandReadsEveryFormOfASkinName) {
       {"shots Nope ../s", 1, nope},
   };
   for (const SCase& c : cases) {
+    out.clear();
     EXPECT_EQ(Skintool(work, c.arguments, &out), c.status) << c.arguments << "\n" << out;
     EXPECT_NE(out.find(c.said), std::string::npos) << c.arguments << "\n" << out;
   }

@@ -1,9 +1,9 @@
 // TOVI Theme Studio
 // skintool: the designer's command line in a studio working directory: check a skin, list,
 // unpack and pack packages, photograph every screen, record a screen switch, choose the skin in
-// use. Checking and packages need only the engine; the commands that run the shell go to
-// skintool-shell, beside this program, with the same arguments.
-// Exit status: 0 done, 1 failed (or errors found by check), 2 a wrong command line.
+// use, make a new skin. Checking, new skins and packages need only the engine; the commands that
+// run the shell go to skintool-shell, beside this program, with the same arguments. Exit status: 0
+// done, 1 failed (or errors found by check), 2 a wrong command line.
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +14,7 @@
 
 #include "skin/skincheck.h"
 #include "skin/skinfiles.h"
+#include "skinmaker.h"
 #include "skinpacker.h"
 #include "skintoolcli.h"
 #include "workdir.h"
@@ -71,6 +72,15 @@ int Pack(const std::string& text, const std::string& out) {
   return 0;
 }
 
+int New(const std::string& name, const std::string& base) {
+  SSkinArgument from;
+  std::string summary, error;
+  if (!ResolveSkin(base, &from, &error)) return Fail("new", "--from: " + error);
+  if (!CSkinMaker(TOVI_FONT_DIR).Make(name, from, &summary, &error)) return Fail("new", error);
+  std::printf("%s\n", summary.c_str());
+  return 0;
+}
+
 // The program beside this one that runs the shell: its path, "" when this one's is unknown.
 std::string ShellProgram() {
   char self[PATH_MAX];
@@ -109,6 +119,8 @@ int main(int argc, char* argv[]) {
     }
   } else if (a.command == "pack") {
     status = Pack(a.skin, a.out);
+  } else if (a.command == "new") {
+    status = New(a.skin, a.base);
   }
   std::fflush(stdout);
   return status;

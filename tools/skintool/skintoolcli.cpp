@@ -33,6 +33,13 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
   pack->add_option("SKINDIR", a->skin, "A folder skin in skin/: a name (Ember) or a path")
       ->required();
   pack->add_option("OUT", a->out, "The package to write (default: skin/<name>.vqs)");
+  CLI::App* make = app.add_subcommand(
+      "new",
+      "Make a folder skin in skin/, complete from the start: every picture, the three INI "
+      "files with every key commented, and guides/ with each sheet's cells and areas");
+  make->add_option("NAME", a->skin, "The new folder's name in skin/")->required();
+  make->add_option("--from", a->base,
+                   std::string("The skin to start from (default: -). ") + kSkinHelp);
   CLI::App* shots = app.add_subcommand(
       "shots",
       "Photograph every state of every screen with a skin, with a contact sheet, a preview and "

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -68,7 +69,22 @@ bool ResolveSkin(const std::string& text, SSkinArgument* skin, std::string* erro
   for (size_t i = 0; i < tried.size(); ++i) {
     where += (i == 0 ? "" : i + 1 == tried.size() ? " and " : ", ") + tried[i];
   }
-  *error = "no skin named \"" + text + "\"" + (where.empty() ? "" : " (looked in " + where + ")");
+  // The names it may have meant, as the system settings screen offers them.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(ShownPath(SkinPath("")), code)) {
+    const std::string entryName = entry.path().filename().string();
+    std::error_code kind;
+    if (entryName[0] != '.' &&
+        (entry.is_directory(kind) || EndsWith(entryName, skinPackageExtension))) {
+      names.push_back(entryName);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  std::string there;
+  for (const std::string& entryName : names) there += (there.empty() ? "" : ", ") + entryName;
+  *error = "no skin \"" + text + "\"" + (where.empty() ? "" : " (looked in " + where + ")") +
+           (there.empty() ? "; there is none in skin/" : "; the skins there: " + there) +
+           " (or - for the default theme)";
   return false;
 }
 

@@ -24,7 +24,7 @@ struct SSkinArgument {
 // ("Ember", "Ember.vqs"; "Blue" is also skin/Blue.vqs when no folder is so named), then a file of
 // that name in the working directory; anything with a "/" a path to a folder or package
 // ("skin/Ember/", "../Ember.vqs"). False with `error` set when nothing is there, saying where it
-// looked.
+// looked and which skins skin/ holds.
 bool ResolveSkin(const std::string& text, SSkinArgument* skin, std::string* error);
 // The skin as the studio reads it: in skin/ of the working directory (or the default theme);
 // false with `error` set for a skin that lies elsewhere.
