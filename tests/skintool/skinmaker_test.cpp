@@ -57,6 +57,8 @@ TEST(SkinMakerNames, OnlyAPlainFolderName) {
       {".", false, "starts with \".\""},
       {".hidden", false, "starts with \".\""},
       {"Bl\nue", false, "control character"},
+      {"Blue.vqs", false, "ends in .vqs"},
+      {".vqs", false, "starts with \".\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,7 +161,7 @@ TEST_F(SkinMakerTest, RefusalsLeaveEverythingAsItWas) {
   } cases[] = {
       {"new Ember", "skin/Ember exists already; nothing was changed"},
       {"new Taken", "skin/Taken exists already"},
-      {"new Ember.vqs", "skin/Ember.vqs exists already"},
+      {"new Ember.vqs", "ends in .vqs"},
       {"new skin/Blue", "no plain folder name"},
       {"new ..", "no plain folder name"},
       {"new Blue --from Nope",

@@ -172,6 +172,10 @@ bool CSkinMaker::PlainName(const std::string& name, std::string* error) {
     why = "longer than 64 characters";
   } else if (name.find('/') != std::string::npos) {
     why = "it holds a \"/\"; give the name of one folder, made in skin/";
+  } else if (name.size() > std::strlen(skinPackageExtension) &&
+             name.compare(name.size() - std::strlen(skinPackageExtension), std::string::npos,
+                          skinPackageExtension) == 0) {
+    why = "it ends in .vqs, as a package does, and F8 would write <name>.vqs.vqs";
   } else if (name[0] == '.') {
     why = "it starts with \".\", which hides a folder (and \"..\" names the one above)";
   } else {

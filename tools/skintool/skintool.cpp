@@ -48,7 +48,13 @@ bool PackageOf(const std::string& text, std::string* path, std::string* error) {
     return false;
   }
   if (skin.kind == SSkinArgument::Kind::Folder) {
-    *error = skin.path + ": a folder skin, not a package (skintool pack makes one)";
+    *error = skin.path + ": a folder skin, not a package";
+    // Its package beside it, as F8 and pack name it, is what was most likely meant.
+    if (!skin.name.empty() && IsRegularFile(SkinExportPath(skin.name))) {
+      *error += " (did you mean " + skin.name + skinPackageExtension + "?)";
+    } else {
+      *error += " (skintool pack makes one)";
+    }
     return false;
   }
   *path = skin.path;
