@@ -389,6 +389,9 @@ inline constexpr Overlay kOverlays[] = {
     {"movie", "menu", 13, 55, 230, 5, 1, 0, 0, 0, "progress"},
     {"photo", "menu", 23, 6, 224, 12, 1, 0, 0, 0, "file name"},
     {"photo", "menu", 267, 6, 36, 12, 1, 0, 0, 0, "mode"},
+    // The service states take two cells' width.
+    {"system", "button", 0, 50, 90, 25, 1, 0, 0, 0, "stopped (90 x 25)"},
+    {"system", "button", 0, 75, 90, 25, 1, 0, 0, 0, "running (90 x 25)"},
 };
 
 inline const ThemeItem* FindItem(const char* category, const char* name) {

@@ -231,7 +231,7 @@ bool CSkinGuides::Draw(const std::string& skin, const std::string& folder, int* 
     // Large enough that the smallest cell holds its label, small enough to look at whole.
     int least = std::min(w, h);
     for (const SBox& box : plan.cells) least = std::min({least, box.w, box.h});
-    int scale = std::max((40 + least - 1) / std::max(least, 1), 480 / std::max(w, h));
+    int scale = std::max((40 + least - 1) / std::max(least, 1), 640 / std::max(w, h));
     scale = std::clamp(std::min(scale, 1600 / std::max(w, h)), 1, 8);
 
     const int pictureW = w * scale, pictureH = h * scale;
@@ -289,10 +289,14 @@ bool CSkinGuides::Draw(const std::string& skin, const std::string& folder, int* 
             cell.label, kGrid);
     }
     for (const SBox& area : plan.areas) {
-      // A strip too thin for a label inside is labelled below it.
-      const int inside = area.h * scale >= 17 ? 3 : area.h * scale + 2;
-      Label(text, guide, left + area.x * scale + 3, top + area.y * scale + inside,
-            std::max(area.w * scale - 4, 60), area.label, kArea);
+      // A strip too thin for a label inside is labelled below it, or above it at the bottom.
+      int y = top + area.y * scale + 3;
+      if (area.h * scale < 17) {
+        y = top + (area.y + area.h) * scale + 2;
+        if (y + 13 > top + pictureH) y = top + area.y * scale - 15;
+      }
+      Label(text, guide, left + area.x * scale + 3, y, std::max(area.w * scale - 4, 60), area.label,
+            kArea);
     }
     int y = kHeader + pictureH + kMargin;
     for (const std::string& line : lines) {
