@@ -496,13 +496,9 @@ void CSkinCheck::CheckHiddenTitle() {
   std::map<std::string, SSkinItemSource::Source> sources;
   for (const SSkinItemSource& source : sources_) sources[source.item] = source.source;
   for (const ThemeItem* item = tovitheme::kManifestBegin; item != tovitheme::kManifestEnd; ++item) {
-    if (item->layout.sheet != tovitheme::Sheet::Background ||
-        Key(item->category, item->name) == "common/body") {
-      continue;
-    }
-    // The music player's background has a title bar of its own.
-    const char* bar = std::strcmp(item->name, "player") == 0 ? "playertitle" : "title";
-    const auto source = sources.find(Key(item->category, bar));
+    const ThemeItem* bar = tovitheme::TitleBarOf(*item);
+    if (bar == nullptr) continue;
+    const auto source = sources.find(Key(bar->category, bar->name));
     if (source == sources.end() || source->second == SSkinItemSource::Source::Missing) return;
   }
   Warn(own_.at("common/title").file, "common/title",

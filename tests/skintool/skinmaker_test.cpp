@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "core/mainmenuapp.h"
@@ -15,6 +16,7 @@
 #include "skin/manifest.h"
 #include "skin/picturefile.h"
 #include "skin/skincatalog.h"
+#include "skin/skinkeys.h"
 #include "skin/skinpackage.h"
 #include "skinguides.h"
 #include "support/apptest.h"
@@ -113,6 +115,39 @@ TEST_F(SkinMakerTest, NewSkinIsCompleteAndChecksClean) {
   WriteAll(Skin("Fresh") + "/guides.png", "stray");
   ASSERT_EQ(Skintool(work, "check Fresh", &out), 0) << out;
   EXPECT_NE(out.find("skin/Fresh/guides.png: no screen uses this file"), std::string::npos) << out;
+}
+
+// Every key the studio reads is written, in its section, under a comment; the description lines
+// as many as the default theme shows.
+TEST(SkinMakerIni, EveryKeyTheStudioReadsIsWritten) {
+  for (const char* config : {"skin", "system", "credits"}) {
+    SCOPED_TRACE(config);
+    std::map<std::string, std::string> written;  // "section/key" -> the line before it
+    std::string section, previous;
+    std::istringstream lines(CSkinMaker::CommentedDefaults(config, "Blue"));
+    for (std::string line; std::getline(lines, line); previous = line) {
+      if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+        section = line.substr(1, line.size() - 2);
+        EXPECT_EQ(written.count(section + "/"), 0u) << "[" << section << "] written twice";
+        written[section + "/"] = "";
+      } else if (!line.empty() && line[0] != ';') {
+        const std::string key = line.substr(0, line.find('='));
+        EXPECT_EQ(written.count(section + "/" + key), 0u) << key;
+        written[section + "/" + key] = previous;
+      }
+    }
+    for (const SSkinKey& key : KeysOf(config)) {
+      const std::string name = key.section + "/" + key.key;
+      if (name.rfind("credits/desc", 0) == 0 && name != "credits/desc01") {
+        EXPECT_EQ(written.count(name), 0u) << name;  // the default theme has one line
+        continue;
+      }
+      ASSERT_EQ(written.count(name), 1u) << name;
+      const std::string& before = written[name];
+      // A comment of its own, or the key before it of the same run.
+      EXPECT_TRUE(before.rfind("; ", 0) == 0 || before.find('=') != std::string::npos) << name;
+    }
+  }
 }
 
 TEST_F(SkinMakerTest, FromAFolderSkinAndFromAPackage) {
