@@ -366,12 +366,49 @@ inline constexpr UnshownItem kShownByNoScreen[] = {
     {"common", "resume",
      "a spare item of the catalogue, which a skin may carry but no screen asks for"}};
 
+// What a screen lays over a picture or reads from it at fixed places beyond its cell grid: `count`
+// areas of w x h, the first at (x, y), each next one (dx, dy) further, numbered from `first` in
+// `what` ("%d"). The designer's guides draw them; a background's title bar comes from TitleBarOf.
+struct Overlay {
+  const char* category;
+  const char* name;
+  int x, y, w, h;
+  int count, dx, dy, first;
+  const char* what;
+};
+inline constexpr Overlay kOverlays[] = {
+    // Icon menus: each icon centred in its field, four fields a row, rows from y 55 and y 145.
+    {"main", "body", 0, 55, 80, 90, 4, 80, 0, 1, "icon %d"},
+    {"main", "body", 0, 145, 80, 90, 4, 80, 0, 5, "icon %d"},
+    {"setting", "body", 0, 55, 80, 90, 4, 80, 0, 1, "icon %d"},
+    {"setting", "body", 0, 145, 80, 90, 4, 80, 0, 5, "icon %d"},
+    // The music menu's caption of icon i: a strip of the full width below the two icon rows.
+    {"music", "button", 0, 36, 180, 18, 10, 0, 18, 1, "caption %d"},
+    // Copied back over the old position digits and progress bar.
+    {"movie", "menu", 240, 4, 70, 9, 1, 0, 0, 0, "position"},
+    {"movie", "menu", 13, 55, 230, 5, 1, 0, 0, 0, "progress"},
+    {"photo", "menu", 23, 6, 224, 12, 1, 0, 0, 0, "file name"},
+    {"photo", "menu", 267, 6, 36, 12, 1, 0, 0, 0, "mode"},
+    // The service states take two cells' width.
+    {"system", "button", 0, 50, 90, 25, 1, 0, 0, 0, "stopped (90 x 25)"},
+    {"system", "button", 0, 75, 90, 25, 1, 0, 0, 0, "running (90 x 25)"},
+};
+
 inline const ThemeItem* FindItem(const char* category, const char* name) {
   for (const ThemeItem* it = kManifestBegin; it != kManifestEnd; ++it)
     if (it->origin != Origin::Fixed && std::strcmp(it->category, category) == 0 &&
         std::strcmp(it->name, name) == 0)
       return it;
   return nullptr;
+}
+
+// The title bar a screen lays over the background `item` (the music player has one of its own);
+// null for pictures that are no titled background (common/body stands in for them untitled).
+inline const ThemeItem* TitleBarOf(const ThemeItem& item) {
+  if (item.layout.sheet != Sheet::Background || std::strcmp(item.category, "common") == 0) {
+    return nullptr;
+  }
+  return FindItem(item.category, std::strcmp(item.name, "player") == 0 ? "playertitle" : "title");
 }
 
 // Where the system looks for the default picture, relative to the working directory. The window

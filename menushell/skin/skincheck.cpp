@@ -496,13 +496,9 @@ void CSkinCheck::CheckHiddenTitle() {
   std::map<std::string, SSkinItemSource::Source> sources;
   for (const SSkinItemSource& source : sources_) sources[source.item] = source.source;
   for (const ThemeItem* item = tovitheme::kManifestBegin; item != tovitheme::kManifestEnd; ++item) {
-    if (item->layout.sheet != tovitheme::Sheet::Background ||
-        Key(item->category, item->name) == "common/body") {
-      continue;
-    }
-    // The music player's background has a title bar of its own.
-    const char* bar = std::strcmp(item->name, "player") == 0 ? "playertitle" : "title";
-    const auto source = sources.find(Key(item->category, bar));
+    const ThemeItem* bar = tovitheme::TitleBarOf(*item);
+    if (bar == nullptr) continue;
+    const auto source = sources.find(Key(bar->category, bar->name));
     if (source == sources.end() || source->second == SSkinItemSource::Source::Missing) return;
   }
   Warn(own_.at("common/title").file, "common/title",
@@ -535,6 +531,11 @@ void CSkinCheck::CheckUnusedFiles() {
   for (const std::string& path : files) {
     if (used_.count(ShownPath(path)) > 0) continue;
     const std::string relative = path.substr(folder.size() + 1);
+    // The designer's guides lie beside the pictures and are no part of the skin.
+    if (relative.compare(0, std::strlen(skinGuidesFolder) + 1,
+                         std::string(skinGuidesFolder) + "/") == 0) {
+      continue;
+    }
     std::string reason = "no screen uses this file";
     const std::string meant = Closest(relative, candidates);
     if (!meant.empty() && Lower(meant) == Lower(relative)) {

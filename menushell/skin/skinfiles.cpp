@@ -7,6 +7,7 @@
 #include "skin/picturefile.h"
 
 const char skinPackageExtension[] = ".vqs";
+const char skinGuidesFolder[] = "guides";
 const char* const pictureExtensionList[6] = {"gif", "png", "jpg", "jpeg", "bmp", "pcx"};
 
 namespace {

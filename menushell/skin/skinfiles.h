@@ -11,6 +11,8 @@
 
 // The extension of a skin package file.
 extern const char skinPackageExtension[];
+// The folder of a skin folder where the designer's guides lie: no screen opens anything in it.
+extern const char skinGuidesFolder[];
 // Picture file types of a skin folder, in the order they are tried; the first that decodes wins.
 extern const char* const pictureExtensionList[6];
 

@@ -438,3 +438,79 @@ TEST_F(SkintoolTest, WrongCommandLinesFailWithAMessage) {
       1);
   EXPECT_NE(out.find("gone"), std::string::npos) << out;
 }
+
+// Every command names a skin the same way: a bare name in skin/, a path to a folder or package,
+// "-" for the default theme; a name that is nowhere is reported as not there, with where it was
+// looked for.
+TEST(SkintoolNaming, EveryCommandReadsEveryFormOfASkinName) {
+  TempDir scratch;
+  const std::string work = scratch.path() + "/work";
+  FillWorkdir(work, false);
+  std::string out;
+  ASSERT_EQ(Skintool(work, "pack Ember", &out), 0) << out;
+  const std::string package = ReadAll(work + "/skin/Ember.vqs");
+  WriteAll(scratch.path() + "/outside.vqs", package);
+  WriteAll(work + "/skin/Broken.vqs", package.substr(0, 40));  // its index cut short
+  const std::string absolute = work + "/skin/";
+  struct SCase {
+    std::string arguments;
+    int status;
+    std::string said;
+  };
+  const std::string nope =
+      "no skin \"Nope\" (looked in skin/Nope, skin/Nope.vqs and Nope); the skins there: "
+      "Broken.vqs, Ember, Ember.vqs (or - for the default theme)";
+  const SCase cases[] = {
+      {"check Ember", 0, ""},
+      {"check skin/Ember/", 0, ""},
+      {"check ./skin/Ember", 0, ""},
+      {"check " + absolute + "Ember", 0, ""},
+      {"check Ember.vqs", 0, ""},
+      {"check skin/Ember.vqs", 0, ""},
+      {"check -", 0, ""},
+      {"check Nope", 1, nope},
+      {"check Broken.vqs", 1, "skin/Broken.vqs"},
+      {"check ../outside.vqs", 1, "../outside.vqs: not in skin/ of the working directory"},
+      {"list Ember.vqs", 0, "config/skin "},
+      {"list skin/Ember.vqs", 0, "config/skin "},
+      {"list " + absolute + "Ember.vqs", 0, "config/skin "},
+      {"list ../outside.vqs", 0, "config/skin "},
+      {"list Nope.vqs", 1, "no skin \"Nope.vqs\" (looked in skin/Nope.vqs and Nope.vqs)"},
+      {"list Broken.vqs", 1, "skin/Broken.vqs: not a whole skin package"},
+      {"list Ember", 1, "skin/Ember: a folder skin, not a package"},
+      {"list -", 1, "the default theme is no package"},
+      {"unpack Ember.vqs ../u1", 0, ""},
+      {"unpack ../outside.vqs ../u2", 0, ""},
+      {"unpack Nope ../u3", 1, nope},
+      {"unpack Broken.vqs ../u3", 1, "not a whole skin package"},
+      {"unpack Ember ../u3", 1, "a folder skin, not a package"},
+      {"pack Ember ../p1.vqs", 0, "../p1.vqs"},
+      {"pack skin/Ember/ ../p2.vqs", 0, "../p2.vqs"},
+      {"pack " + absolute + "Ember ../p3.vqs", 0, "../p3.vqs"},
+      {"pack Ember.vqs ../p4.vqs", 1, "skin/Ember.vqs: a package has no folder to pack"},
+      {"pack - ../p4.vqs", 1, "the default theme has no folder to pack"},
+      {"pack Nope ../p4.vqs", 1, nope},
+      {"use Ember.vqs", 0, "skin in use: Ember.vqs"},
+      {"use ./skin/Ember/", 0, "skin in use: Ember"},
+      {"use -", 0, "skin in use: the default theme"},
+      {"use Nope", 1, nope},
+      {"use ../outside.vqs", 1, "not in skin/ of the working directory"},
+      {"frames skin/Ember.vqs main game none ../f1", 0, "frames in ../f1"},
+      {"frames Nope main game none ../f2", 1, nope},
+      {"shots Nope ../s", 1, nope},
+  };
+  for (const SCase& c : cases) {
+    out.clear();
+    EXPECT_EQ(Skintool(work, c.arguments, &out), c.status) << c.arguments << "\n" << out;
+    EXPECT_NE(out.find(c.said), std::string::npos) << c.arguments << "\n" << out;
+  }
+  // What the packages unpacked to and what the folder packed to are the sample skin's.
+  EXPECT_TRUE(fs::exists(scratch.path() + "/u1/skin.ini"));
+  EXPECT_TRUE(fs::exists(scratch.path() + "/u2/skin.ini"));
+  EXPECT_FALSE(fs::exists(scratch.path() + "/u3"));
+  for (const char* packed : {"/p1.vqs", "/p2.vqs", "/p3.vqs"}) {
+    EXPECT_EQ(ReadAll(scratch.path() + packed), package) << packed;
+  }
+  EXPECT_FALSE(fs::exists(scratch.path() + "/p4.vqs"));
+  EXPECT_FALSE(fs::exists(scratch.path() + "/f2"));
+}

@@ -50,6 +50,23 @@ TEST(WindowScale, LargestFactorThatFitsComfortably) {
   }
 }
 
+TEST(WindowScale, AskedFactorBroughtDownToTheDisplay) {
+  const struct {
+    int asked, width, height, factor;
+  } cases[] = {
+      {6, 1280, 1024, 4},                      // 1920 x 1440 would open at -320, -208
+      {4, 1280, 1024, 4},                      // exactly the display's width
+      {6, 1920, 1440, 6}, {6, 1920, 1439, 5},  // one row short
+      {3, 800, 600, 2},   {2, 319, 239, 1},    // never below 1, whatever the display
+      {5, 0, 0, 5},                            // a display of unknown size: as asked
+      {1, 3840, 2160, 1},                      // never above the asked factor
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.asked << " on " << c.width << " x " << c.height);
+    EXPECT_EQ(CWindowScale::Choose(c.asked, c.width, c.height), c.factor);
+  }
+}
+
 class WindowScaleAppTest : public StudioAppTest {
  protected:
   void TearDown() override {
@@ -74,4 +91,23 @@ TEST_F(WindowScaleAppTest, OnlyTheWindowGrows) {
   ASSERT_NE(getenv("SDL12COMPAT_WINDOW_SCALING"), nullptr);
   EXPECT_STREQ(getenv("SDL12COMPAT_WINDOW_SCALING"), "3");
   EXPECT_STREQ(getenv("SDL12COMPAT_SCALE_METHOD"), "nearest");
+}
+
+// The window SDL would open for a factor too large for its display: the largest that fits, and a
+// line that says so.
+TEST_F(WindowScaleAppTest, TooLargeFactorFitsTheDisplay) {
+  KeepOutput([] { theApp.SDL_Exitialize(-1); });
+  char program[] = "menushell", option[] = "--scale", value[] = "6";
+  char* argv[] = {program, option, value};
+  std::vector<char*> rest;
+  Studio().windowScale = ParseStudioOptions(3, argv, &rest).windowScale;
+  testing::internal::CaptureStderr();
+  KeepOutput([] { theApp.SDL_Initialize(); });
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_NE(theApp.screen, nullptr);
+  // The headless video driver's display is 1024 x 768: 3 is the largest factor it holds.
+  ASSERT_NE(getenv("SDL12COMPAT_WINDOW_SCALING"), nullptr);
+  EXPECT_STREQ(getenv("SDL12COMPAT_WINDOW_SCALING"), "3");
+  EXPECT_NE(said.find("menushell: --scale 6 does not fit the"), std::string::npos) << said;
+  EXPECT_NE(said.find("display; using 3"), std::string::npos) << said;
 }

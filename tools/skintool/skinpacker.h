@@ -18,10 +18,11 @@ class CSkinPacker {
   // ("" for skin/<skin>.vqs, where F8 writes), with the settings of the working directory.
   static bool Pack(const std::string& skin, const std::string& target, std::string* error);
 
- private:
   // The extension of a picture file by its first bytes; null when it is no picture type a skin
   // folder may hold.
   static const char* PictureExtension(const std::string& data);
+
+ private:
   // True for a name that stays inside its folder: not empty, no slash, not "." or "..".
   static bool SafeName(const std::string& name);
 };

@@ -1,9 +1,9 @@
 // TOVI Theme Studio
 // skintool: the designer's command line in a studio working directory: check a skin, list,
 // unpack and pack packages, photograph every screen, record a screen switch, choose the skin in
-// use. Checking and packages need only the engine; the commands that run the shell go to
-// skintool-shell, beside this program, with the same arguments.
-// Exit status: 0 done, 1 failed (or errors found by check), 2 a wrong command line.
+// use, make a new skin. Checking, new skins and packages need only the engine; the commands that
+// run the shell go to skintool-shell, beside this program, with the same arguments. Exit status: 0
+// done, 1 failed (or errors found by check), 2 a wrong command line.
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +14,7 @@
 
 #include "skin/skincheck.h"
 #include "skin/skinfiles.h"
+#include "skinmaker.h"
 #include "skinpacker.h"
 #include "skintoolcli.h"
 #include "workdir.h"
@@ -25,9 +26,11 @@ int Fail(const std::string& command, const std::string& message) {
   return 1;
 }
 
-int Check(const std::string& skin, bool json) {
+int Check(const std::string& text, bool json) {
+  std::string name, error;
+  if (!StudioSkinName(text, &name, &error)) return Fail("check", error);
   CSkinCheck check;
-  check.Run(SkinNameOf(skin));
+  check.Run(name);
   if (json) {
     check.WriteJson(stdout);
   } else {
@@ -36,14 +39,51 @@ int Check(const std::string& skin, bool json) {
   return check.HasErrors() ? 1 : 0;
 }
 
-int Pack(const std::string& skin, const std::string& out) {
-  const std::string name = SkinNameOf(skin);
-  if (name.empty() || !IsFolder(SkinPath(name))) {
-    return Fail("pack", "no folder skin \"" + skin + "\" in skin/ of the working directory");
+// The package file `text` names, for the commands that read a package wherever it lies.
+bool PackageOf(const std::string& text, std::string* path, std::string* error) {
+  SSkinArgument skin;
+  if (!ResolveSkin(text, &skin, error)) return false;
+  if (skin.kind == SSkinArgument::Kind::Default) {
+    *error = "the default theme is no package";
+    return false;
   }
+  if (skin.kind == SSkinArgument::Kind::Folder) {
+    *error = skin.path + ": a folder skin, not a package";
+    // Its package beside it, as F8 and pack name it, is what was most likely meant.
+    if (!skin.name.empty() && IsRegularFile(SkinExportPath(skin.name))) {
+      *error += " (did you mean " + skin.name + skinPackageExtension + "?)";
+    } else {
+      *error += " (skintool pack makes one)";
+    }
+    return false;
+  }
+  *path = skin.path;
+  return true;
+}
+
+int Pack(const std::string& text, const std::string& out) {
+  SSkinArgument skin;
   std::string error;
-  if (!CSkinPacker::Pack(name, out, &error)) return Fail("pack", error);
-  std::printf("%s\n", out.empty() ? SkinExportPath(name).c_str() : out.c_str());
+  if (!ResolveSkin(text, &skin, &error) || !RequireInSkinFolder(skin, &error)) {
+    return Fail("pack", error);
+  }
+  if (skin.kind != SSkinArgument::Kind::Folder) {
+    return Fail("pack",
+                (skin.kind == SSkinArgument::Kind::Default ? std::string("the default theme")
+                                                           : skin.path + ": a package") +
+                    " has no folder to pack; name a folder skin in skin/");
+  }
+  if (!CSkinPacker::Pack(skin.name, out, &error)) return Fail("pack", error);
+  std::printf("%s\n", out.empty() ? SkinExportPath(skin.name).c_str() : out.c_str());
+  return 0;
+}
+
+int New(const std::string& name, const std::string& base) {
+  SSkinArgument from;
+  std::string summary, error;
+  if (!ResolveSkin(base, &from, &error)) return Fail("new", "--from: " + error);
+  if (!CSkinMaker(TOVI_FONT_DIR).Make(name, from, &summary, &error)) return Fail("new", error);
+  std::printf("%s\n", summary.c_str());
   return 0;
 }
 
@@ -78,11 +118,20 @@ int main(int argc, char* argv[]) {
   if (a.command == "check") {
     status = Check(a.skin, a.json);
   } else if (a.command == "list") {
-    if (!CSkinPacker::List(a.package, stdout, &error)) status = Fail("list", error);
+    std::string package;
+    if (!PackageOf(a.package, &package, &error) || !CSkinPacker::List(package, stdout, &error)) {
+      status = Fail("list", error);
+    }
   } else if (a.command == "unpack") {
-    if (!CSkinPacker::Unpack(a.package, a.folder, &error)) status = Fail("unpack", error);
+    std::string package;
+    if (!PackageOf(a.package, &package, &error) ||
+        !CSkinPacker::Unpack(package, a.folder, &error)) {
+      status = Fail("unpack", error);
+    }
   } else if (a.command == "pack") {
     status = Pack(a.skin, a.out);
+  } else if (a.command == "new") {
+    status = New(a.skin, a.base);
   }
   std::fflush(stdout);
   return status;

@@ -4,6 +4,16 @@
 
 #include <CLI/CLI.hpp>
 
+namespace {
+
+// Every command names a skin the same way (workdir.h, ResolveSkin).
+const char kSkinHelp[] =
+    "A skin: a name in skin/ (Ember, Ember.vqs), a path to a folder or a .vqs file, or - for "
+    "the default theme";
+const char kPackageHelp[] = "A package: a name in skin/ (Ember.vqs) or a path to a .vqs file";
+
+}  // namespace
+
 int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
   CLI::App app{"skintool: checks, packs and photographs TOVI skins in a studio working directory"};
   app.require_subcommand(1);
@@ -13,29 +23,35 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
                  "path is relative to it");
 
   CLI::App* check = app.add_subcommand("check", "Check a skin; exit status 1 when it has errors");
-  check->add_option("SKIN", a->skin, "A folder or a .vqs package under skin/")->required();
+  check->add_option("SKIN", a->skin, kSkinHelp)->required();
   check->add_flag("--json", a->json, "The findings as JSON");
   CLI::App* list = app.add_subcommand("list", "List the entries of a package");
-  list->add_option("PACKAGE", a->package, "The .vqs file")->required();
+  list->add_option("PACKAGE", a->package, kPackageHelp)->required();
   CLI::App* unpack = app.add_subcommand("unpack", "Unpack a package into a folder skin");
-  unpack->add_option("PACKAGE", a->package, "The .vqs file")->required();
+  unpack->add_option("PACKAGE", a->package, kPackageHelp)->required();
   unpack->add_option("DIR", a->folder, "The folder to make (absent or empty)")->required();
   CLI::App* pack = app.add_subcommand("pack", "Pack a folder skin as F8 does");
-  pack->add_option("SKINDIR", a->skin, "A folder skin under skin/")->required();
+  pack->add_option("SKINDIR", a->skin, "A folder skin in skin/: a name (Ember) or a path")
+      ->required();
   pack->add_option("OUT", a->out, "The package to write (default: skin/<name>.vqs)");
+  CLI::App* make = app.add_subcommand(
+      "new",
+      "Make a folder skin in skin/, complete from the start: every picture, the three INI "
+      "files with every key commented, and guides/ with each sheet's cells and areas");
+  make->add_option("NAME", a->skin, "The new folder's name in skin/")->required();
+  make->add_option("--from", a->base,
+                   std::string("The skin to start from (default: -). ") + kSkinHelp);
   CLI::App* shots = app.add_subcommand(
       "shots",
       "Photograph every state of every screen with a skin, with a contact sheet, a preview and "
       "coverage.txt, the states that show each picture; exit status 1 when a picture a screen "
       "can draw is shown in no state");
-  shots->add_option("SKIN", a->skin, "A folder or .vqs under skin/; - for the default theme")
-      ->required();
+  shots->add_option("SKIN", a->skin, kSkinHelp)->required();
   shots->add_option("DIR", a->folder, "Where the files go: <screen>-<state>.png for each state")
       ->required();
   shots->add_flag("--json", a->json, "The coverage report as coverage.json too");
   CLI::App* frames = app.add_subcommand("frames", "Record the frames of a screen switch");
-  frames->add_option("SKIN", a->skin, "A folder or .vqs under skin/; - for the default theme")
-      ->required();
+  frames->add_option("SKIN", a->skin, kSkinHelp)->required();
   frames->add_option("FROM", a->from, "The screen shown first (name or number)")->required();
   frames->add_option("TO", a->to, "The screen switched to (name or number)")->required();
   frames->add_option("EFFECT", a->effect, "0-5 or none, blink, overlap, wipe, blind, scroll")
@@ -51,9 +67,7 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
   CLI::App* use = app.add_subcommand(
       "use",
       "Choose the skin in use, written to root/common.ini as the system settings screen does");
-  use->add_option("SKIN", a->skin,
-                  "A folder or a .vqs package under skin/; - for the default theme")
-      ->required();
+  use->add_option("SKIN", a->skin, kSkinHelp)->required();
 
   try {
     app.parse(argc, argv);

@@ -6,9 +6,10 @@
 #include <string>
 
 struct SSkintoolArguments {
-  std::string command;  // check, list, unpack, pack, shots, frames, use, items or states
+  std::string command;  // check, list, unpack, pack, new, shots, frames, use, items or states
   std::string workdir;  // -C
   std::string skin, package, folder, out, from, to, effect;
+  std::string base = "-";  // new --from
   bool json = false;
   bool reverse = false;
 };

@@ -55,9 +55,10 @@ bool WritableFolder(const std::string& folder, std::string* error) {
 }
 
 int Shots(const std::string& skin, const std::string& folder, bool json) {
-  std::string error;
+  std::string name, error;
+  if (!StudioSkinName(skin, &name, &error)) return Fail("shots", error);
   if (!WritableFolder(folder, &error)) return Fail("shots", error);
-  return ShotsCommand({SkinNameOf(skin), folder, json}, ScreenStates());
+  return ShotsCommand({name, folder, json}, ScreenStates());
 }
 
 // The item table or the state table of docs/skins.md, measured with the default theme.
@@ -93,10 +94,11 @@ int Frames(const std::string& skin, const std::string& fromText, const std::stri
                        "\"; the effects are 0 to 5 or none, blink, overlap, wipe, blind, scroll");
     return 2;
   }
-  std::string error;
+  std::string name, error;
+  if (!StudioSkinName(skin, &name, &error)) return Fail("frames", error);
   if (!WritableFolder(folder, &error)) return Fail("frames", error);
   CHeadlessStudio studio;
-  if (!studio.Start(SkinNameOf(skin), static_cast<uint8_t>(effect), &error)) {
+  if (!studio.Start(name, static_cast<uint8_t>(effect), &error)) {
     return Fail("frames", error);
   }
   const int frames = CTransitionGrab(folder).Run(from, to, reverse, &error);
@@ -109,7 +111,8 @@ int Frames(const std::string& skin, const std::string& fromText, const std::stri
 // Puts the skin in use as the system settings screen does: only a skin it offers (a folder or a
 // package in skin/), every setting written back to root/common.ini.
 int Use(const std::string& skin) {
-  const std::string name = SkinNameOf(skin);
+  std::string name, error;
+  if (!StudioSkinName(skin, &name, &error)) return Fail("use", error);
   if (!name.empty()) {
     CDirList dirList;
     SDirInfomation listing;
