@@ -69,8 +69,10 @@ std::string Book(const std::string& charset, uint32_t seed) {
   while (text.size() < 40000) {
     const int kind = random.Below(20);
     if (kind < 8) {
-      text.append(static_cast<size_t>(1 + random.Below(9)),
-                  static_cast<char>('a' + random.Below(26)));
+      // Drawn one after the other: the order of a call's arguments is the compiler's choice.
+      const char letter = static_cast<char>('a' + random.Below(26));
+      const size_t length = static_cast<size_t>(1 + random.Below(9));
+      text.append(length, letter);
       text += ' ';
     } else if (kind < 11) {
       text += Foreign(charset, &random);
