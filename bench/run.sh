@@ -206,7 +206,11 @@ else
   failed+=(playerkey)
 fi
 
-# --- Photos: one 4000 x 3000 JPEG of the demo storage, against djpeg on the same file ---
+# --- Photos: one 4000 x 3000 JPEG of the demo storage, against libjpeg decoding the same file ---
+# The floors are libjpeg-turbo decoding the file in the benchmark's own process at the scale and
+# with the settings the load uses, to plain RGB rows: the decoding every load must do, without the
+# resampling, conversion and copies it adds. djpeg on the file is what a user would compare with;
+# its times also hold a process start-up (the third djpeg row) and the writing of its PPM output.
 "$build/bin/demogen" "$work/demo" > /dev/null || failed+=(demogen)
 photo=$work/demo/sd/photos/aurora_4000x3000.jpg
 gbench photo "$build/bin/photo_bench" "$photo"
@@ -220,9 +224,13 @@ else
   : > "$work/djpeg"
 fi
 row "Photo screen fit 4000x3000" "$(get photo BM_ScreenFit ms)" ms \
-  "djpeg -scale 1/8 -fast" "$(nth djpeg 1 ms)" "<= 1.1 x"
+  "libjpeg in process, 1/8" "$(get photo BM_DecodeFloor/0 ms)" "<= 1.1 x"
+row "Photo screen fit 4000x3000" "$(get photo BM_ScreenFit ms)" ms \
+  "djpeg -scale 1/8 -fast" "$(nth djpeg 1 ms)"
 row "Photo full copy 4000x3000" "$(get photo BM_FullLoad ms)" ms \
-  "djpeg -fast -nosmooth" "$(nth djpeg 2 ms)" "<= 1.2 x"
+  "libjpeg in process, 1/1" "$(get photo BM_DecodeFloor/1 ms)" "<= 1.2 x"
+row "Photo full copy 4000x3000" "$(get photo BM_FullLoad ms)" ms \
+  "djpeg -fast -nosmooth" "$(nth djpeg 2 ms)"
 row "(djpeg start-up, 200x100)" "$(nth djpeg 3 ms)" ms
 row "First photo shown" "$(get photo BM_FirstPhoto ms)" ms \
   "screen fit" "$(get photo BM_ScreenFit ms)"
@@ -243,7 +251,11 @@ else
   failed+=(memory)
 fi
 
-# --- E-books: a 9 MB book made of the demo's long book repeated, against fold -w 53 and wc -l ---
+# --- E-books: a 9 MB book made of the demo's long book repeated, against a one-pass scan ---
+# The floor is a plain scan in the benchmark that reads the file as the engine does and builds the
+# same table in one pass over its bytes (the benchmark checks that the tables are equal). fold -w
+# 53 cuts lines much as the engine does and is the tool a user would compare with; wc -l is the
+# least a tool reading the file can do. Both are timed with their process start-up.
 books=$work/demo/sd/books
 cat "$books/long-road.txt" "$books/long-road.txt" "$books/long-road.txt" > "$work/book9m.txt"
 truncate -s 9437184 "$work/book9m.txt"
@@ -252,7 +264,8 @@ gbench ebook env -C "$work" "$build/bin/ebook_bench" "$work/book9m.txt" "$books/
   "$work/demo/sd/fonts/DejaVuSans.ttf"
 hyper fold "fold -w 53 $work/book9m.txt" "wc -l $work/book9m.txt"
 row "Book 9 MB, line table" "$(get ebook BM_TextLoad ms)" ms \
-  "fold -w 53" "$(nth fold 1 ms)" "<= 1.0 x"
+  "one-pass scan, same table" "$(get ebook BM_LineTableFloor ms)" "<= 1.5 x"
+row "Book 9 MB, line table" "$(get ebook BM_TextLoad ms)" ms "fold -w 53" "$(nth fold 1 ms)"
 row "Book 9 MB, line table" "$(get ebook BM_TextLoad ms)" ms "wc -l" "$(nth fold 2 ms)"
 row "Book page, glyph font" "$(get ebook BM_DrawPage/0 us)" us "" "" "<= 1000 us"
 row "Book page, Korean" "$(get ebook BM_DrawPage/1 us)" us "" "" "<= 1000 us"

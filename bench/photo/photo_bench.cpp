@@ -1,17 +1,25 @@
 // TOVI Theme Studio
-// Photo benchmarks: the screen fit and the full-resolution copy of one JPEG (the reference is
-// djpeg on the same file, timed by bench/run.sh), one frame of the zoom view, paging to a photo
-// the loader has prefetched, and the first photo of a folder shown (against its screen fit).
+// Photo benchmarks: the screen fit and the full-resolution copy of one JPEG (against libjpeg
+// decoding the same file in this process at the fit's scale; djpeg on it is timed by
+// bench/run.sh), one frame of the zoom view, paging to a photo the loader has prefetched, and the
+// first photo of a folder shown (against its screen fit).
 // Usage: photo_bench PHOTO.jpg [Google Benchmark options]; the photo's folder is the one paged.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csetjmp>
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
+
+// jpeglib.h needs FILE and size_t first.
+#include <jpeglib.h>
 
 #include "core/mainmenuapp.h"
+#include "photo/jpegload.h"
 
 namespace {
 
@@ -28,6 +36,83 @@ int Find(const std::string& name) {
   }
   return -1;
 }
+
+struct SFloorError {
+  jpeg_error_mgr pub;
+  jmp_buf jump;
+};
+
+void FloorErrorExit(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<SFloorError*>(info->err)->jump, 1);
+}
+
+// The whole file read into `bytes` (the page cache holds it after the first round).
+bool ReadWhole(const char* path, std::vector<unsigned char>* bytes) {
+  FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  bytes->clear();
+  unsigned char chunk[65536];
+  size_t count;
+  while ((count = std::fread(chunk, 1, sizeof(chunk), file)) > 0) {
+    bytes->insert(bytes->end(), chunk, chunk + count);
+  }
+  const bool read = std::ferror(file) == 0;
+  std::fclose(file);
+  return read;
+}
+
+// The floor of a load: the file read and decoded by libjpeg in this process with the load's
+// settings (the scale it takes for `limit`, the fast integer DCT, no fancy upsampling), to RGB
+// rows, many at a time, in one picture buffer. Only what every load must do: no resampling, no
+// 16-bit copy, no rotation.
+bool DecodeFloor(const char* path, long limit, std::vector<unsigned char>* bytes,
+                 std::vector<unsigned char>* pixels) {
+  if (!ReadWhole(path, bytes)) return false;
+  jpeg_decompress_struct info;
+  SFloorError error;
+  info.err = jpeg_std_error(&error.pub);
+  error.pub.error_exit = FloorErrorExit;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes->data(), static_cast<unsigned long>(bytes->size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  info.dct_method = JDCT_IFAST;
+  info.do_fancy_upsampling = FALSE;
+  info.scale_num = 1;
+  info.scale_denom = 1u << JpegScaleShift(static_cast<int>(info.image_width),
+                                          static_cast<int>(info.image_height), limit);
+  jpeg_start_decompress(&info);
+  const size_t pitch = static_cast<size_t>(info.output_width) * 3;
+  pixels->resize(pitch * info.output_height);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW rows[16];
+    for (int i = 0; i < 16; ++i) {
+      const JDIMENSION y = std::min(info.output_scanline + i, info.output_height - 1);
+      rows[i] = pixels->data() + pitch * y;
+    }
+    jpeg_read_scanlines(&info, rows, 16);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+// 0: at the screen fit's scale, 1: at the full copy's.
+void BM_DecodeFloor(benchmark::State& state) {
+  const long limit = state.range(0) == 0 ? kJpegScreenLimit : kJpegFullLimit;
+  std::vector<unsigned char> bytes, pixels;
+  for (auto _ : state) {
+    if (!DecodeFloor(photo.c_str(), limit, &bytes, &pixels)) {
+      state.SkipWithError("the photo does not decode");
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_DecodeFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScreenFit(benchmark::State& state) {
   CPhotoViewer& viewer = theApp.photoViewer;

@@ -64,15 +64,52 @@ int Columns(uint16_t unit) {
   return width > kColumnPixels ? 2 : 1;
 }
 
+// How many bytes from `at` on, at most `most`, are printable ASCII (0x20 to 0x7F): one column
+// each, and none of them ends a line. They are most of any book, so they are stepped over eight at
+// a time while the buffer, which ends at `limit` (null: unknown), holds eight more.
+int PlainRun(const unsigned char* at, const unsigned char* limit, int most) {
+  int run = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  if (limit != nullptr) {
+    while (run + 8 <= most && limit - (at + run) >= 8) {
+      uint64_t word;
+      std::memcpy(&word, at + run, sizeof(word));
+      // The top bit of every byte below 0x20 or from 0x80 on. Borrows run only upwards from a
+      // byte below 0x20, so the lowest byte marked, the first in memory, is always a true one.
+      const uint64_t other =
+          (((word - 0x2020202020202020ull) & ~word) | word) & 0x8080808080808080ull;
+      if (other != 0) return run + __builtin_ctzll(other) / 8;
+      run += 8;
+    }
+  }
+#else
+  (void)limit;
+#endif
+  while (run < most && at[run] >= 0x20 && at[run] < 0x80) ++run;
+  return run;
+}
+
 // One display line from `text` (see CalcOneLine), by UTF-8 sequences or by bytes and pairs; a
 // template so that the pair walk, which every other character set takes, stays as lean as it was.
+// `limit` ends the buffer `text` lies in, or is null when it is not known.
 template <bool kUtf8>
-int Measure(const char* text, int* columns, int tabWidth, int wrapWidth) {
+int Measure(const char* text, const unsigned char* limit, int* columns, int tabWidth,
+            int wrapWidth) {
   const auto* at = reinterpret_cast<const unsigned char*>(text);
   int taken = 0;
   int width = 0;
   bool lead = false;  // whether this byte is the first of a two-byte character
   for (;; ++at) {
+    // Every plain byte clears the lead state and takes a column; the line ends when the columns
+    // reach the wrap width, after a plain byte, so nothing is given back.
+    const int run = PlainRun(at, limit, wrapWidth - width);
+    if (run > 0) {
+      at += run;
+      taken += run;
+      width += run;
+      lead = false;
+      if (width >= wrapWidth) break;
+    }
     const unsigned char byte = *at;
     if (byte == 0) break;
     if (kUtf8 && byte >= 0x80) {
@@ -198,7 +235,7 @@ bool CEBookReader::TextLoad(const char* path) {
   char* text = fits ? ReadBook(full, &size) : nullptr;
   std::vector<int> starts;
   std::vector<int> lengths;
-  if (text == nullptr || !CutLines(text, utf8, &starts, &lengths)) {
+  if (text == nullptr || !CutLines(text, size + 2, utf8, &starts, &lengths)) {
     std::free(text);
     folder_ = folder;
     fileName_.clear();
@@ -207,6 +244,7 @@ bool CEBookReader::TextLoad(const char* path) {
 
   Release();
   text_ = text;
+  textBytes_ = static_cast<size_t>(size) + 2;
   lineStart_.swap(starts);
   lineLength_.swap(lengths);
   utf8_ = utf8;
@@ -225,23 +263,24 @@ bool CEBookReader::TextLoad(const char* path) {
 
 void CEBookReader::MakeLineInfo() {
   utf8_ = ConfiguredCharsetIsUTF8();
-  if (!CutLines(text_, utf8_, &lineStart_, &lineLength_)) {
+  if (!CutLines(text_, textBytes_, utf8_, &lineStart_, &lineLength_)) {
     lineStart_.clear();
     lineLength_.clear();
   }
   totalLines_ = static_cast<int>(lineStart_.size());
 }
 
-bool CEBookReader::CutLines(const char* text, bool utf8, std::vector<int>* starts,
+bool CEBookReader::CutLines(const char* text, size_t bytes, bool utf8, std::vector<int>* starts,
                             std::vector<int>* lengths) const {
   starts->clear();
   lengths->clear();
   if (text == nullptr) return true;
+  const auto* limit = reinterpret_cast<const unsigned char*>(text) + bytes;
   try {
     int at = 0;
     while (text[at] != '\0') {
       int columns = 0;
-      const int taken = MeasureLine(text + at, &columns, utf8);
+      const int taken = MeasureLine(text + at, limit, &columns, utf8);
       if (columns != 0) {
         starts->push_back(at);
         lengths->push_back(taken);
@@ -257,7 +296,7 @@ bool CEBookReader::CutLines(const char* text, bool utf8, std::vector<int>* start
 void CEBookReader::Recut(bool utf8) {
   std::vector<int> starts;
   std::vector<int> lengths;
-  if (!CutLines(text_, utf8, &starts, &lengths)) return;
+  if (!CutLines(text_, textBytes_, utf8, &starts, &lengths)) return;
   const bool inside = currentLine_ >= 0 && currentLine_ < totalLines_;
   const int offset = inside ? lineStart_[static_cast<size_t>(currentLine_)] : 0;
   lineStart_.swap(starts);
@@ -271,7 +310,7 @@ int CEBookReader::Relocate(int line, int total) const {
   if (text_ == nullptr || total == totalLines_ || line < 0 || line >= total) return line;
   std::vector<int> starts;
   std::vector<int> lengths;
-  if (!CutLines(text_, !utf8_, &starts, &lengths)) return line;
+  if (!CutLines(text_, textBytes_, !utf8_, &starts, &lengths)) return line;
   if (static_cast<int>(starts.size()) != total) return line;
   return LineAt(starts[static_cast<size_t>(line)]);
 }
@@ -282,12 +321,13 @@ int CEBookReader::LineAt(int offset) const {
 }
 
 int CEBookReader::CalcOneLine(const char* text, int* columns) const {
-  return MeasureLine(text, columns, ConfiguredCharsetIsUTF8());
+  return MeasureLine(text, nullptr, columns, ConfiguredCharsetIsUTF8());
 }
 
-int CEBookReader::MeasureLine(const char* text, int* columns, bool utf8) const {
-  return utf8 ? Measure<true>(text, columns, tabWidth_, wrapWidth_)
-              : Measure<false>(text, columns, tabWidth_, wrapWidth_);
+int CEBookReader::MeasureLine(const char* text, const unsigned char* limit, int* columns,
+                              bool utf8) const {
+  return utf8 ? Measure<true>(text, limit, columns, tabWidth_, wrapWidth_)
+              : Measure<false>(text, limit, columns, tabWidth_, wrapWidth_);
 }
 
 void CEBookReader::Decode(const char* src, int bytes, uint16_t* dst, int room, bool utf8) {
@@ -427,6 +467,7 @@ void CEBookReader::Release() {
   }
   std::free(text_);
   text_ = nullptr;
+  textBytes_ = 0;
   lineStart_.clear();
   lineLength_.clear();
   totalLines_ = 0;

@@ -3,6 +3,7 @@
 // position, the display settings of the e-book screens and 25 bookmarks, kept in root/ebook.ini.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ class CEBookReader {
 
   // Whether a book is in memory.
   bool loaded() const { return text_ != nullptr; }
+  // The line table: each display line's start in the text and its length in bytes.
+  const std::vector<int>& lineStarts() const { return lineStart_; }
+  const std::vector<int>& lineLengths() const { return lineLength_; }
 
  private:
   struct SBookmark {
@@ -107,10 +111,12 @@ class CEBookReader {
   // Decodes at most `bytes` bytes of `src` (stopping at a zero byte) into `dst`, which has room
   // for `room` units including the terminating zero; UTF-8 sequences or bytes and pairs.
   static void Decode(const char* src, int bytes, uint16_t* dst, int room, bool utf8);
-  // CalcOneLine by UTF-8 sequences or by bytes and pairs.
-  int MeasureLine(const char* text, int* columns, bool utf8) const;
-  // Cuts `text` into lines; false when the table could not be allocated.
-  bool CutLines(const char* text, bool utf8, std::vector<int>* starts,
+  // CalcOneLine by UTF-8 sequences or by bytes and pairs; `limit` ends the buffer `text` lies in
+  // (null: not known), so that the walk may read ahead in it.
+  int MeasureLine(const char* text, const unsigned char* limit, int* columns, bool utf8) const;
+  // Cuts `text`, a buffer of `bytes` bytes holding a zero byte, into lines; false when the table
+  // could not be allocated.
+  bool CutLines(const char* text, size_t bytes, bool utf8, std::vector<int>* starts,
                 std::vector<int>* lengths) const;
   // Cuts the text in memory anew for `utf8`, keeping the current line at its place in the text.
   void Recut(bool utf8);
@@ -134,6 +140,7 @@ class CEBookReader {
   int wrapWidth_ = 53;
   char fontName_[kNameRoom] = {};
   char* text_ = nullptr;  // the file, one LF and a zero byte; malloc'ed
+  size_t textBytes_ = 0;  // the size of text_'s buffer
   int totalLines_ = 0;
   std::vector<int> lineStart_;
   std::vector<int> lineLength_;

@@ -9,23 +9,24 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 
 // jpeglib.h needs FILE and size_t first.
 #include <jpeglib.h>
 
 #include "core/mainmenuapp.h"
 #include "draw/blit.h"
+#include "photo/surface16.h"
 
 namespace {
 
-constexpr long kScreenLimit = 76799;  // one less than 320 x 240
-constexpr long kFullLimit = 8388607;
 constexpr long kComicLimit = 2796201;
 constexpr int kWidestRow = 9999;
 constexpr long kMemoryLimit = 1048576;
+// Rows offered to the decoder per call; it fills as many as it has ready.
+constexpr JDIMENSION kRowsAtOnce = 16;
 // A scaled picture held whole for the screen fit may not be larger than this (a forged header of
 // 65535 x 65535 still scales to 8192 x 8192).
 constexpr long kLargestScreenDecode = CPhotoViewer::kMaxPicturePixels;
@@ -103,15 +104,18 @@ void InstallErrors(j_decompress_ptr info, SErrorManager* error) {
   error->pub.output_message = output_no_message;
 }
 
-// Reads the header and sets the decoder up for `limit`: returns the full-scale size in `width`
-// and `height` and leaves the scaled size in the decoder.
-void Prepare(j_decompress_ptr info, SDL_RWops* stream, long limit, int* width, int* height) {
+// Reads the header and sets the decoder up for `limit`, giving pixels of `space`: returns the
+// full-scale size in `width` and `height` and leaves the scaled size in the decoder.
+void Prepare(j_decompress_ptr info, SDL_RWops* stream, long limit, J_COLOR_SPACE space, int* width,
+             int* height) {
   jpeg_create_decompress(info);
   InstallSource(info, stream);
   jpeg_read_header(info, TRUE);
   *width = static_cast<int>(info->image_width);
   *height = static_cast<int>(info->image_height);
-  info->out_color_space = JCS_RGB;
+  info->out_color_space = space;
+  // RGB565 is then the RGB pixel cut to its top 5, 6 and 5 bits, as a conversion would cut it.
+  info->dither_mode = JDITHER_NONE;
   info->dct_method = JDCT_IFAST;
   info->do_fancy_upsampling = FALSE;
   info->quantize_colors = FALSE;
@@ -152,24 +156,28 @@ bool DecodeForScreen(SDL_RWops* stream, int slot) {
     return false;
   }
   int width, height;
-  Prepare(&info, stream, kScreenLimit, &width, &height);
+  Prepare(&info, stream, kJpegScreenLimit, JCS_RGB565, &width, &height);
   const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
   if (w > kWidestRow || static_cast<long>(w) * h > kLargestScreenDecode) {
     return RefuseWidth(&info, stream);
   }
-  surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+  // Decoded straight into the engine's 16-bit format, rows in place, as many as the decoder
+  // gives at once: no 24-bit copy to convert afterwards.
+  surface = Surface16(w, h).release();
   if (surface == nullptr) {
     std::printf("Out of memory(try Alloc Surface %d x %d)...\n", w, h);
     Abandon(&info, stream);
     return false;
   }
   jpeg_start_decompress(&info);
+  JSAMPROW rows[kRowsAtOnce];
   while (info.output_scanline < info.output_height) {
-    const int y = static_cast<int>(info.output_scanline);
-    JSAMPROW row = rowBuffer;
-    jpeg_read_scanlines(&info, &row, 1);
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<long>(y) * surface->pitch,
-                rowBuffer, surface->pitch);
+    const JDIMENSION y = info.output_scanline;
+    const JDIMENSION count = std::min<JDIMENSION>(kRowsAtOnce, info.output_height - y);
+    for (JDIMENSION i = 0; i < count; ++i) {
+      rows[i] = static_cast<JSAMPLE*>(surface->pixels) + static_cast<long>(y + i) * surface->pitch;
+    }
+    jpeg_read_scanlines(&info, rows, count);
   }
   Finish(&info, stream);
   theApp.photoViewer.ScreenFit(surface, width, height, slot);
@@ -187,7 +195,7 @@ bool DecodeFull(SDL_RWops* stream) {
     return false;
   }
   int width, height;
-  Prepare(&info, stream, kFullLimit, &width, &height);
+  Prepare(&info, stream, kJpegFullLimit, JCS_RGB, &width, &height);
   if (info.output_width > static_cast<JDIMENSION>(kWidestRow)) return RefuseWidth(&info, stream);
   CPhotoViewer& viewer = theApp.photoViewer;
   jpeg_start_decompress(&info);
@@ -214,7 +222,7 @@ bool DecodeComic(SDL_RWops* stream, int slot) {
     return false;
   }
   int width, height;
-  Prepare(&info, stream, kComicLimit, &width, &height);
+  Prepare(&info, stream, kComicLimit, JCS_RGB, &width, &height);
   const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
   CPhotoViewer& viewer = theApp.photoViewer;
   if (w <= 320 || w > kWidestRow || h <= 240 || !viewer.ResizeComic(w, h, slot)) {

@@ -13,6 +13,11 @@ class CJpegLoad : public CFileLoad {
   bool ComicLoad(const char* path, int slot) override;
 };
 
+// The most pixels a screen fit decodes to before it resamples: one less than 320 x 240.
+constexpr long kJpegScreenLimit = 76799;
+// The most pixels of a full-resolution copy for the zoom view.
+constexpr long kJpegFullLimit = 8388607;
+
 // The scale shift a load decodes at: one step larger than the first power-of-two reduction
 // (up to 1/8) whose width is at most 10000 and whose size is at most `limit` pixels, so that the
 // engine always resamples from at least the target size; 4 (1/16, served as 1/8) when none is.

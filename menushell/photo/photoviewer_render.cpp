@@ -47,13 +47,28 @@ void BoxAssignment(int n, int m, std::vector<int>* target, std::vector<int>* cou
 
 // Averages boxes of the n x h pixels at `source` (rows `sourcePitch` pixels apart) into the
 // m x th pixels at `target` (rows `targetPitch` apart). Targets that receive nothing are black.
+// Boxes of at most 4096 pixels (every reduction of a screen fit but the most extreme) keep a
+// target's three sums in one 64-bit word, 21 bits each, and divide them by multiplying with a
+// reciprocal, exact for sums below 2^21 and divisors up to 2^13; larger boxes sum apart.
 void BoxReduce(const uint16_t* source, long sourcePitch, int n, int h, uint16_t* target,
                long targetPitch, int m, int th) {
   if (n <= 0 || h <= 0 || m <= 0 || th <= 0) return;
   std::vector<int> column, columnCount, row, rowCount;
   BoxAssignment(n, m, &column, &columnCount);
   BoxAssignment(h, th, &row, &rowCount);
-  std::vector<uint32_t> red(m), green(m), blue(m);
+  const long largest =
+      static_cast<long>(*std::max_element(columnCount.begin(), columnCount.end())) *
+      *std::max_element(rowCount.begin(), rowCount.end());
+  const bool packed = largest <= 4096;
+  constexpr int kGreenShift = 21, kRedShift = 42;
+  constexpr uint64_t kField = (1u << 21) - 1;
+  std::vector<uint64_t> sums(packed ? m : 0);
+  constexpr int kReciprocalShift = 34;
+  std::vector<uint64_t> reciprocal(packed ? largest + 1 : 0);
+  for (size_t d = 1; d < reciprocal.size(); ++d) {
+    reciprocal[d] = ((uint64_t{1} << kReciprocalShift) + d - 1) / d;
+  }
+  std::vector<uint32_t> red(packed ? 0 : m), green(packed ? 0 : m), blue(packed ? 0 : m);
   auto flush = [&](int ty) {
     uint16_t* out = target + ty * targetPitch;
     for (int x = 0; x < m; ++x) {
@@ -62,9 +77,20 @@ void BoxReduce(const uint16_t* source, long sourcePitch, int n, int h, uint16_t*
         out[x] = 0;
         continue;
       }
-      const uint32_t r = red[x] / pixels, g = green[x] / pixels, b = blue[x] / pixels;
+      uint32_t r, g, b;
+      if (packed) {
+        const uint64_t times = reciprocal[pixels];
+        r = static_cast<uint32_t>(((sums[x] >> kRedShift & kField) * times) >> kReciprocalShift);
+        g = static_cast<uint32_t>(((sums[x] >> kGreenShift & kField) * times) >> kReciprocalShift);
+        b = static_cast<uint32_t>(((sums[x] & kField) * times) >> kReciprocalShift);
+      } else {
+        r = red[x] / pixels;
+        g = green[x] / pixels;
+        b = blue[x] / pixels;
+      }
       out[x] = static_cast<uint16_t>(((r << 8) & 0xF800) | ((g << 3) & 0x07E0) | ((b >> 3) & 0x1F));
     }
+    std::fill(sums.begin(), sums.end(), 0);
     std::fill(red.begin(), red.end(), 0);
     std::fill(green.begin(), green.end(), 0);
     std::fill(blue.begin(), blue.end(), 0);
@@ -76,6 +102,14 @@ void BoxReduce(const uint16_t* source, long sourcePitch, int n, int h, uint16_t*
       current = row[y];
     }
     const uint16_t* in = source + y * sourcePitch;
+    if (packed) {
+      for (int x = 0; x < n; ++x) {
+        const uint64_t pixel = in[x];
+        sums[column[x]] += (pixel >> 11) << (kRedShift + 3) |
+                           ((pixel >> 5) & 0x3F) << (kGreenShift + 2) | (pixel & 0x1F) << 3;
+      }
+      continue;
+    }
     for (int x = 0; x < n; ++x) {
       const uint16_t pixel = in[x];
       const int t = column[x];

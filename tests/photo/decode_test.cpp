@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+// jpeglib.h needs FILE and size_t first.
+#include <jpeglib.h>
 
 #include "core/mainmenuapp.h"
 #include "photo/jpegload.h"
@@ -81,6 +86,126 @@ TEST_F(DecodeTest, ScreenFullAndComicLoads) {
   EXPECT_EQ(Output([&] { loaded = viewer.jpegLoad.ComicLoad("small.jpg", 0); }),
             "Comic Image loading error...\n");
   EXPECT_FALSE(loaded);
+}
+
+namespace {
+
+struct SJumpError {
+  jpeg_error_mgr pub;
+  jmp_buf jump;
+};
+
+void JumpOut(j_common_ptr info) { std::longjmp(reinterpret_cast<SJumpError*>(info->err)->jump, 1); }
+
+void Quiet(j_common_ptr) {}
+
+// The JPEG decoded as the screen fit once decoded it: at its scale, fast DCT, no fancy
+// upsampling, to 24-bit RGB, handed to the engine's fit in `slot` to turn into 16 bits there.
+// False when libjpeg refuses it.
+bool FitThroughRgb(const std::string& bytes, int slot) {
+  jpeg_decompress_struct info;
+  SJumpError error;
+  info.err = jpeg_std_error(&error.pub);
+  error.pub.error_exit = JumpOut;
+  error.pub.output_message = Quiet;
+  SDL_Surface* volatile surface = nullptr;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  const int width = static_cast<int>(info.image_width),
+            height = static_cast<int>(info.image_height);
+  info.out_color_space = JCS_RGB;
+  info.dct_method = JDCT_IFAST;
+  info.do_fancy_upsampling = FALSE;
+  info.scale_num = 1;
+  info.scale_denom = 1u << JpegScaleShift(width, height, kJpegScreenLimit);
+  jpeg_start_decompress(&info);
+  surface =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(info.output_width),
+                           static_cast<int>(info.output_height), 24, 0xFF, 0xFF00, 0xFF0000, 0);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = static_cast<JSAMPLE*>(surface->pixels) +
+                   static_cast<long>(info.output_scanline) * surface->pitch;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  theApp.photoViewer.ScreenFit(surface, width, height, slot);
+  SDL_FreeSurface(surface);
+  return true;
+}
+
+std::vector<uint16_t> Pixels(SDL_Surface* surface) {
+  std::vector<uint16_t> pixels;
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) pixels.push_back(PixelAt(surface, x, y));
+  }
+  return pixels;
+}
+
+}  // namespace
+
+// The screen fit decodes to RGB565 itself; its fit and turned images are, pixel for pixel, those
+// of the 24-bit decoding converted afterwards, for every kind of JPEG and every scale.
+TEST_F(DecodeTest, ScreenFitPixelsAreThoseOfTheRgbDecoding) {
+  SJpegKind grey, plain, noisy, h2v1, h1v2, full, rgb, progressive, arithmetic, rough;
+  grey.components = 1;
+  grey.noise = noisy.noise = h2v1.noise = h1v2.noise = full.noise = rgb.noise = true;
+  h2v1.vSample = 1;
+  h1v2.hSample = 1;
+  full.hSample = full.vSample = 1;
+  rgb.rgb = true;
+  rgb.hSample = rgb.vSample = 1;
+  progressive.progressive = arithmetic.arithmetic = progressive.noise = arithmetic.noise = true;
+  rough.quality = 20;
+  rough.noise = true;
+  std::string corrupt = MakeJpeg(640, 480, noisy);
+  for (size_t i = 900; i < corrupt.size() - 10; i += 131) {
+    const char scrambled = static_cast<char>(corrupt[i] ^ 0x11);
+    if (corrupt[i] != '\xff' && scrambled != '\xff' && corrupt[i - 1] != '\xff')
+      corrupt[i] = scrambled;
+  }
+  const std::string whole = MakeJpeg(1024, 768, noisy);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"grey 4000 x 3000 (1/8)", MakeJpeg(4000, 3000, grey)},
+      {"4:2:0 4000 x 3000 (1/8)", MakeJpeg(4000, 3000, plain)},
+      {"4:2:0 2561 x 1921 (1/4)", MakeJpeg(2561, 1921, noisy)},
+      {"4:2:2 1333 x 997 (1/4)", MakeJpeg(1333, 997, h2v1)},
+      {"4:4:0 641 x 479 (1/2)", MakeJpeg(641, 479, h1v2)},
+      {"4:4:4 640 x 480 (1/2)", MakeJpeg(640, 480, full)},
+      {"RGB 800 x 600", MakeJpeg(800, 600, rgb)},
+      {"progressive 600 x 400", MakeJpeg(600, 400, progressive)},
+      {"arithmetic 1024 x 768", MakeJpeg(1024, 768, arithmetic)},
+      {"quality 20, 321 x 241", MakeJpeg(321, 241, rough)},
+      {"4:2:0 320 x 240 (whole)", MakeJpeg(320, 240, noisy)},
+      {"4:2:0 17 x 13", MakeJpeg(17, 13, noisy)},
+      {"1 x 1", MakeJpeg(1, 1, noisy)},
+      {"3 x 1000", MakeJpeg(3, 1000, noisy)},
+      {"corrupt data", corrupt},
+      {"cut after 60 %", whole.substr(0, whole.size() * 3 / 5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Output([&] { ASSERT_TRUE(FitThroughRgb(c.bytes, 0)); });
+    WriteFile("photo.jpg", c.bytes);
+    bool loaded = false;
+    Output([&] { loaded = viewer.jpegLoad.Load("photo.jpg", 1); });
+    ASSERT_TRUE(loaded);
+    const SFitSlot &before = viewer.fitSlots[0], &after = viewer.fitSlots[1];
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
+    EXPECT_TRUE(Pixels(after.fit.get()) == Pixels(before.fit.get()));
+    EXPECT_TRUE(Pixels(after.rotated.get()) == Pixels(before.rotated.get()));
+  }
 }
 
 TEST_F(DecodeTest, AWithdrawnFullLoadFails) {

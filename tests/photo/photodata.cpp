@@ -29,15 +29,26 @@ std::string MakeJpeg(int w, int h, const SJpegKind& kind) {
                                                : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, kind.quality, TRUE);
+  if (kind.components == 3) {
+    if (kind.rgb) jpeg_set_colorspace(&info, JCS_RGB);
+    info.comp_info[0].h_samp_factor = kind.hSample;
+    info.comp_info[0].v_samp_factor = kind.vSample;
+  }
   if (kind.progressive) jpeg_simple_progression(&info);
   info.arith_code = kind.arithmetic ? TRUE : FALSE;
   jpeg_start_compress(&info, TRUE);
   std::vector<JSAMPLE> row(static_cast<size_t>(w) * kind.components);
+  uint32_t noise = 7;
   while (info.next_scanline < info.image_height) {
     const int y = static_cast<int>(info.next_scanline);
     for (int x = 0; x < w; ++x) {
       for (int c = 0; c < kind.components; ++c) {
-        row[x * kind.components + c] = static_cast<JSAMPLE>((x * (c + 1) + y * (3 - c)) & 0xFF);
+        int value = (x * (c + 1) + y * (3 - c)) & 0xFF;
+        if (kind.noise) {
+          noise = noise * 1103515245 + 12345;
+          value = (noise >> 28) < 3 ? static_cast<int>(noise >> 16 & 0xFF) : value;
+        }
+        row[x * kind.components + c] = static_cast<JSAMPLE>(value);
       }
     }
     JSAMPROW rows[1] = {row.data()};

@@ -15,6 +15,10 @@ struct SJpegKind {
   bool progressive = false;
   bool arithmetic = false;
   int quality = 85;
+  // The luminance's sampling factors of a colour picture: 2 x 2 is 4:2:0, 1 x 1 is 4:4:4.
+  int hSample = 2, vSample = 2;
+  bool rgb = false;    // colour stored as RGB, not YCbCr
+  bool noise = false;  // a pattern with noise in it: every value, sharp edges, ringing
 };
 
 // A w x h JPEG of a smooth colour pattern.

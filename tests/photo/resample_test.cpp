@@ -4,6 +4,8 @@
 // whose pixels tell where they came from.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -128,6 +130,88 @@ TEST_F(ResampleTest, BoxReductionAveragesEachBox) {
   // Red 31 * 8 = 248 twice in four: 124 -> 0x7800. Blue 248 twice, green 252 once.
   EXPECT_EQ(PixelAt(reduced.get(), 0, 0), 0x7800);
   EXPECT_EQ(PixelAt(reduced.get(), 1, 0), (63 << 3 & 0x07E0) | (124 >> 3));
+}
+
+namespace {
+
+// A w x h 16-bit picture of noise: every channel value, no two neighbours alike.
+SurfacePtr NoisePicture(int w, int h, uint32_t seed) {
+  SurfacePtr picture(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0));
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(picture->pixels) +
+                                            static_cast<long>(y) * picture->pitch);
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1103515245 + 12345;
+      row[x] = static_cast<uint16_t>(seed >> 16);
+    }
+  }
+  return picture;
+}
+
+uint64_t HashPixels(SDL_Surface* surface, uint64_t value = 0xCBF29CE484222325ull) {
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      const uint16_t pixel = PixelAt(surface, x, y);
+      for (int i = 0; i < 2; ++i) {
+        value ^= static_cast<uint8_t>(pixel >> (8 * i));
+        value *= 0x100000001B3ull;
+      }
+    }
+  }
+  return value;
+}
+
+}  // namespace
+
+// A whole picture reduced to one pixel: the exact mean of its channels, brought to 8 bits, for
+// boxes on both sides of the 4096 pixels up to which the sums share one word.
+TEST_F(ResampleTest, OneBoxIsTheExactMean) {
+  const struct {
+    int w, h;
+  } cases[] = {{3, 3}, {64, 64}, {65, 64}, {128, 100}, {1, 4096}, {4097, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    const SurfacePtr picture = NoisePicture(c.w, c.h, static_cast<uint32_t>(c.w * 31 + c.h));
+    uint64_t red = 0, green = 0, blue = 0;
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        const uint16_t pixel = PixelAt(picture.get(), x, y);
+        red += (pixel >> 11) * 8u;
+        green += ((pixel >> 5) & 0x3F) * 4u;
+        blue += (pixel & 0x1F) * 8u;
+      }
+    }
+    const uint64_t count = static_cast<uint64_t>(c.w) * c.h;
+    const uint16_t mean = static_cast<uint16_t>((red / count >> 3) << 11 |
+                                                (green / count >> 2) << 5 | (blue / count >> 3));
+    const SurfacePtr reduced = viewer.ScreenFitResampling(picture.get(), 1, 1);
+    EXPECT_EQ(PixelAt(reduced.get(), 0, 0), mean);
+  }
+}
+
+// The fit and turned images of noise pictures at the reductions photos meet, as the reduction
+// made them when each target summed its channels apart and divided them (kept as hashes).
+TEST_F(ResampleTest, ScreenFitPixelsAsBefore) {
+  const struct {
+    int w, h;
+    uint64_t hash;
+  } cases[] = {
+      {500, 375, 0x3ad650deb333e46bull},  {512, 384, 0x817e162b6d7697ffull},
+      {1333, 997, 0x8291b90e214b5f4aull}, {641, 479, 0xe07ea364b8646c23ull},
+      {4000, 30, 0x01bbda3f77b3e537ull},  {30, 4000, 0xf4d5f4502a024965ull},
+      {321, 241, 0x79d1d236922f46d1ull},  {200, 100, 0x1cef2b1e975859f1ull},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    const SurfacePtr picture = NoisePicture(c.w, c.h, static_cast<uint32_t>(c.w + c.h * 7));
+    viewer.ScreenFit(picture.get(), c.w, c.h, 1);
+    const uint64_t hash =
+        HashPixels(viewer.fitSlots[1].rotated.get(), HashPixels(viewer.fitSlots[1].fit.get()));
+    if (std::getenv("TOVI_PRINT_FIT_HASHES") != nullptr) {  // prints the rows anew
+      std::printf("{%d, %d, 0x%016llxull},\n", c.w, c.h, static_cast<unsigned long long>(hash));
+    }
+    EXPECT_EQ(hash, c.hash);
+  }
 }
 
 TEST_F(ResampleTest, FullCopyOfAPictureLargerThanTheBuffer) {
