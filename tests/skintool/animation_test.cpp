@@ -192,7 +192,13 @@ TEST_F(SkintoolAnimationTest, BrokenSkinsAndWrongCommandLines) {
   ASSERT_EQ(AnimationTool(work, "icons Broken main --icon 1 --gif ../broken.gif", &out), 0) << out;
   const SReadGif read = ReadGif(Path("broken.gif"));
   ASSERT_TRUE(read.ok);
-  EXPECT_FALSE(read.frames.empty());
+  EXPECT_EQ(read.delays, std::vector<int>({12, 12, 12, 12}));
+  EXPECT_EQ(Distinct(read.frames), 4u);
+  // The switch from that menu plays as ever.
+  ASSERT_EQ(AnimationTool(work, "frames Broken main game overlap --gif ../broken-switch.gif", &out),
+            0)
+      << out;
+  EXPECT_EQ(ReadGif(Path("broken-switch.gif")).delays, std::vector<int>({100, 2, 2, 2, 2, 100}));
 
   WriteAll(Path("old.gif"), "old");
   struct SCase {

@@ -32,7 +32,8 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
   shots->add_option("DIR", a->folder, "Where the files go: <screen>-<state>.png for each state")
       ->required();
   shots->add_flag("--json", a->json, "The coverage report as coverage.json too");
-  CLI::App* frames = app.add_subcommand("frames", "Record the frames of a screen switch");
+  CLI::App* frames = app.add_subcommand(
+      "frames", "Record the frames of a screen switch, as PNG files, one animated GIF or both");
   frames->add_option("SKIN", a->skin, "A folder or .vqs under skin/; - for the default theme")
       ->required();
   frames->add_option("FROM", a->from, "The screen shown first (name or number)")->required();

@@ -85,20 +85,17 @@ int Table(const std::string& command) {
   return 0;
 }
 
-// Where recorded frames go: the folder, made when missing, and the GIF's. False with `error` set
-// when the folder cannot be written; with it empty when neither was asked for (said here).
-bool Destinations(const std::string& command, const std::string& folder, const std::string& gif,
-                  std::string* error) {
+// Where recorded frames go: the folder, made when missing, and the GIF's. 0 when they will do,
+// else the exit status, the reason said: 2 when neither was asked for, 1 when the folder cannot
+// be written.
+int Destinations(const std::string& command, const std::string& folder, const std::string& gif) {
   if (folder.empty() && gif.empty()) {
     Fail(command, "give a folder DIR for the frames, --gif FILE for one animated picture, or both");
-    error->clear();
-    return false;
+    return 2;
   }
-  if (!folder.empty() && !WritableFolder(folder, error)) {
-    Fail(command, *error);
-    return false;
-  }
-  return true;
+  std::string error;
+  if (!folder.empty() && !WritableFolder(folder, &error)) return Fail(command, error);
+  return 0;
 }
 
 // The frames as PNG files in `folder` and as one GIF at `gif`, each when asked for.
@@ -141,8 +138,8 @@ int Frames(const std::string& skin, const std::string& fromText, const std::stri
                        "\"; the effects are 0 to 5 or none, blink, overlap, wipe, blind, scroll");
     return 2;
   }
+  if (const int refused = Destinations("frames", folder, gif)) return refused;
   std::string error;
-  if (!Destinations("frames", folder, gif, &error)) return error.empty() ? 2 : 1;
   CHeadlessStudio studio;
   if (!studio.Start(SkinNameOf(skin), static_cast<uint8_t>(effect), &error)) {
     return Fail("frames", error);
@@ -156,12 +153,12 @@ int Frames(const std::string& skin, const std::string& fromText, const std::stri
 // (1..8) alone.
 int Icons(const std::string& skin, const std::string& menu, int icon, const std::string& folder,
           const std::string& gif) {
-  std::string error;
-  if (!Destinations("icons", folder, gif, &error)) return error.empty() ? 2 : 1;
+  if (const int refused = Destinations("icons", folder, gif)) return refused;
   std::vector<int> icons;
   for (int i = 0; i < 8; ++i) {
     if (icon == 0 || icon == i + 1) icons.push_back(i);
   }
+  std::string error;
   CHeadlessStudio studio;
   if (!studio.Start(SkinNameOf(skin), EFFECT_NONE, &error)) return Fail("icons", error);
   std::vector<SAnimationFrame> frames;
