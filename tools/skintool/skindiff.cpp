@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "contactsheet.h"
+#include "core/mainmenuapp.h"
 #include "core/viewlist.h"
+#include "headlessstudio.h"
 #include "platform/atomicfile.h"
 #include "pngout.h"
 #include "screenshots.h"
@@ -208,6 +210,12 @@ bool DiffSkins(const SSkinDiff& diff, const std::vector<SScreenState>& states, S
       *error = "no skin \"" + skin + "\" in skin/ of the working directory";
       return false;
     }
+  }
+  // B started once before A's states are run, so that a package that cannot be read fails at
+  // once rather than after every state of A.
+  {
+    CHeadlessStudio probe;
+    if (!probe.Start(diff.b, EFFECT_NONE, error)) return false;
   }
   SDiffResult found;
   found.aErrors = CheckErrors(diff.a);
