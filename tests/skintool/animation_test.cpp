@@ -200,6 +200,24 @@ TEST_F(SkintoolAnimationTest, BrokenSkinsAndWrongCommandLines) {
       << out;
   EXPECT_EQ(ReadGif(Path("broken-switch.gif")).delays, std::vector<int>({100, 2, 2, 2, 2, 100}));
 
+  // A skin asking for more than a preview can hold: the longest icons, a loop count of 50.
+  fs::create_directories(work + "/skin/Many");
+  std::string ini = "[main]\nicondelay=100\n";
+  for (int icon = 1; icon <= 8; ++icon) {
+    ini += "icon0" + std::to_string(icon) + "frame=" + (icon == 2 ? "2" : "99") + "\n";
+  }
+  ini += "icon02loop=50\n";
+  WriteAll(work + "/skin/Many/skin.ini", ini);
+  ASSERT_EQ(AnimationTool(work, "icons Many main --gif ../many.gif", &out), 1) << out;
+  EXPECT_NE(out.find("--icon"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(Path("many.gif")));
+  // Three rounds of the second icon, each of 2 frames of 0.1 s, then the rest.
+  ASSERT_EQ(AnimationTool(work, "icons Many main --icon 2 --gif ../many.gif", &out), 0) << out;
+  const std::vector<int> delays = ReadGif(Path("many.gif")).delays;
+  int sum = 0;
+  for (const int delay : delays) sum += delay;
+  EXPECT_EQ(sum, 3 * 2 * 10 + 100);
+
   WriteAll(Path("old.gif"), "old");
   struct SCase {
     const char* arguments;

@@ -2,6 +2,8 @@
 // The icon animation of an icon menu, recorded as its timer plays it.
 #include "iconanimation.h"
 
+#include <algorithm>
+
 #include "core/mainmenuapp.h"
 #include "core/statereach.h"
 #include "headlessstudio.h"
@@ -15,6 +17,21 @@ bool RecordIconAnimation(ViewMode menu, const std::vector<int>& icons,
   }
   const SMenuAnimation& animation =
       menu == VIEW_MAIN ? theApp.skin.mainAnimation : theApp.skin.settingAnimation;
+  const int delay = animation.delay;
+  // The rounds of an icon recorded: each plays the same frames again.
+  const auto rounds = [&](int icon) {
+    return std::min(std::max(animation.loops[icon], 1), kMostRounds);
+  };
+  size_t planned = 0;
+  for (const int icon : icons) {
+    const int count = animation.frames[icon];
+    planned += count <= 1 || delay <= 0 ? 1 : static_cast<size_t>(rounds(icon) * count);
+  }
+  if (planned > kMostFrames) {
+    *error = "the animation would take " + std::to_string(planned) + " frames, more than " +
+             std::to_string(kMostFrames) + ": record one icon at a time with --icon";
+    return false;
+  }
   const auto grab = [&](uint32_t ms) { frames->push_back({CanvasOf(theApp.screen), ms}); };
   for (const int icon : icons) {
     // Each icon from the menu as it opens, its cursor on the first icon, and arrived at with the
@@ -29,14 +46,13 @@ bool RecordIconAnimation(ViewMode menu, const std::vector<int>& icons,
       if (!reach.Finish(menu, error)) return false;
     }
     const int count = animation.frames[icon];
-    const int delay = animation.delay;
     if (count <= 1 || delay <= 0) {
       grab(kRestMs);
       continue;
     }
     // The selection drew the first frame; each tick of the timer draws the next.
     const int loops = animation.loops[icon];
-    const int shown = (loops > 0 ? loops : 1) * count;
+    const int shown = rounds(icon) * count;
     for (int step = 0; step < shown; ++step) {
       if (step > 0) {
         CHeadlessStudio::Advance(static_cast<uint32_t>(delay));
