@@ -36,7 +36,7 @@ uint32_t RgbAt(const std::vector<uint8_t>& pixels, size_t i) {
 }
 
 // One palette for all the frames and every pixel of every frame as an index into it, frame after
-// frame. False when giflib's quantizer fails.
+// frame. False when Leptonica's quantizer fails.
 bool Palette(const std::vector<SAnimationFrame>& frames, std::vector<GifColorType>* palette,
              std::vector<GifByteType>* indices) {
   const size_t area = static_cast<size_t>(frames[0].picture.width()) * frames[0].picture.height();
