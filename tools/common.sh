@@ -7,6 +7,7 @@ TOVI_PACKAGES=(
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libdeflate-dev libfreetype-dev libgif-dev libsystemd-dev
   libutf8proc-dev
+  libleptonica-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   xfonts-efont-unicode fonts-dejavu-core xfonts-base xfonts-wqy fonts-noto-core fonts-freefont-ttf
   fonts-droid-fallback xfonts-unifont unicode-data

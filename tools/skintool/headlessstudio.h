@@ -38,6 +38,9 @@ class CHeadlessStudio {
   static SurfacePtr Grab();
   // Called at every wait of the screens, before the clock moves on.
   static std::function<void(uint32_t ms)> onWait;
+  // Moves the clock on by `ms` as if that long passed between two turns of the event loop: the
+  // screen timer is then due as it would be.
+  static void Advance(uint32_t ms) { now_ += ms; }
 
  private:
   static uint32_t Ticks();

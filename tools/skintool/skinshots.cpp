@@ -95,19 +95,6 @@ void NoteStandIns(CCoverage* coverage) {
   }
 }
 
-// Runs the states with the headless studio started on `skin`, the screens switching without
-// transition, hands each shot on and notes in `coverage` what stands in for a picture.
-bool RunStates(const std::string& skin, const std::vector<SScreenState>& states, bool pictures,
-               const CScreenShots::Keep& keep, CCoverage* coverage, std::string* error) {
-  if (!DemoStorage(error)) return false;
-  CHeadlessStudio studio;
-  if (!studio.Start(skin, EFFECT_NONE, error)) return false;
-  const bool ok = CScreenShots(pictures).Take(states, keep, error);
-  if (ok) NoteStandIns(coverage);
-  studio.Stop();
-  return ok;
-}
-
 bool Write(const std::string& path, const std::string& text, std::string* error) {
   if (ReplaceFile(path, text)) return true;
   *error = path + ": cannot be written (" + std::strerror(errno) + ")";
@@ -121,6 +108,17 @@ bool WritePicture(const std::string& path, const tovitheme::Canvas& canvas, std:
 }
 
 }  // namespace
+
+bool RunStates(const std::string& skin, const std::vector<SScreenState>& states, bool pictures,
+               const CScreenShots::Keep& keep, CCoverage* coverage, std::string* error) {
+  if (!DemoStorage(error)) return false;
+  CHeadlessStudio studio;
+  if (!studio.Start(skin, EFFECT_NONE, error)) return false;
+  const bool ok = CScreenShots(pictures).Take(states, keep, error);
+  if (ok && coverage != nullptr) NoteStandIns(coverage);
+  studio.Stop();
+  return ok;
+}
 
 bool TakeSkinShots(const SSkinShots& shots, const std::vector<SScreenState>& states,
                    CCoverage* coverage, std::string* error) {

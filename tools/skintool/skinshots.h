@@ -8,6 +8,7 @@
 
 #include "core/statelist.h"
 #include "coverage.h"
+#include "screenshots.h"
 
 struct SSkinShots {
   std::string skin;    // a SkinName: "" for the default theme
@@ -23,6 +24,13 @@ struct SSkinShots {
 // `coverage` is filled only on success.
 bool TakeSkinShots(const SSkinShots& shots, const std::vector<SScreenState>& states,
                    CCoverage* coverage, std::string* error);
+
+// In the entered working directory, with the demo storage there, starts the headless studio
+// with `skin`, the screens switching without transition, hands the shot of each of `states` to
+// `keep` (with no picture unless `pictures`) and, when `coverage` is given, notes in it what
+// stands in for a picture no state showed. False with `error` set as for TakeSkinShots.
+bool RunStates(const std::string& skin, const std::vector<SScreenState>& states, bool pictures,
+               const CScreenShots::Keep& keep, CCoverage* coverage, std::string* error);
 
 // The coverage of `states` with `skin` alone, with no picture taken or written.
 bool MeasureCoverage(const std::string& skin, const std::vector<SScreenState>& states,

@@ -1,9 +1,11 @@
 // TOVI Theme Studio
 // skintool: the designer's command line in a studio working directory: check a skin, list,
-// unpack and pack packages, photograph every screen, record a screen switch, choose the skin in
-// use, make a new skin. Checking, new skins and packages need only the engine; the commands that
-// run the shell go to skintool-shell, beside this program, with the same arguments. Exit status: 0
-// done, 1 failed (or errors found by check), 2 a wrong command line.
+// unpack and pack packages, photograph every screen, compare two skins, record a screen switch or
+// an icon menu's animation, choose the skin in use, make a new skin. Checking, new skins and
+// packages need only the engine; the commands that run the shell go to skintool-shell, beside this
+// program, with the same arguments.
+// Exit status: 0 done, 1 failed (or errors found by check), 2 a wrong command line; diff: 0 the
+// same, 1 different, 2 failed.
 #include <unistd.h>
 
 #include <cerrno>
@@ -110,7 +112,9 @@ int main(int argc, char* argv[]) {
   if (NeedsTheShell(a.command)) {
     const std::string program = ShellProgram();
     if (!program.empty()) execv(program.c_str(), argv);
-    return Fail(a.command, program + ": cannot be run (" + std::strerror(errno) + ")");
+    const int failed = Fail(a.command, program + ": cannot be run (" + std::strerror(errno) + ")");
+    // diff's 1 says that the skins differ: its failures are 2.
+    return a.command == "diff" ? 2 : failed;
   }
   std::string error;
   if (!EnterWorkdir(a.workdir, &error)) return Fail(a.command, error);

@@ -50,14 +50,42 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
   shots->add_option("DIR", a->folder, "Where the files go: <screen>-<state>.png for each state")
       ->required();
   shots->add_flag("--json", a->json, "The coverage report as coverage.json too");
-  CLI::App* frames = app.add_subcommand("frames", "Record the frames of a screen switch");
+  CLI::App* frames = app.add_subcommand(
+      "frames", "Record the frames of a screen switch, as PNG files, one animated GIF or both");
   frames->add_option("SKIN", a->skin, kSkinHelp)->required();
   frames->add_option("FROM", a->from, "The screen shown first (name or number)")->required();
   frames->add_option("TO", a->to, "The screen switched to (name or number)")->required();
   frames->add_option("EFFECT", a->effect, "0-5 or none, blink, overlap, wipe, blind, scroll")
       ->required();
-  frames->add_option("DIR", a->folder, "Where the frames go, 00.png onwards")->required();
+  frames->add_option("DIR", a->folder, "Where the frames go, 00.png onwards (or only --gif)");
   frames->add_flag("--reverse", a->reverse, "The backward switch, as leaving a screen plays it");
+  frames->add_option("--gif", a->gif, "The switch as one looping GIF at its real speed");
+  CLI::App* icons = app.add_subcommand(
+      "icons",
+      "Record the icon animation of the main or the settings menu at the skin's icondelay");
+  icons->add_option("SKIN", a->skin, kSkinHelp)->required();
+  icons->add_option("MENU", a->from, "main or setting")
+      ->required()
+      ->check(CLI::IsMember({"main", "setting"}));
+  icons->add_option("DIR", a->folder, "Where the frames go, 00.png onwards (or only --gif)");
+  icons->add_option("--gif", a->gif, "The animation as one looping GIF at its real speed");
+  icons->add_option("--icon", a->icon, "Only icon N (1 to 8), played as long as it is selected")
+      ->check(CLI::Range(1, 8));
+  CLI::App* diff = app.add_subcommand(
+      "diff",
+      "Photograph every state with two skins and compare them: each differing state side by "
+      "side with the changes marked, diff.png and summary.txt; exit status 0 when nothing "
+      "differs, 1 when something does, 2 on an error");
+  diff->add_option("A", a->skin, kSkinHelp)->required();
+  diff->add_option("B", a->other, "The skin to compare it with, named the same way")->required();
+  diff->add_option("DIR", a->folder,
+                   "Where the files go: <screen>-<state>.png for each that "
+                   "differs")
+      ->required();
+  diff->add_flag("--json", a->json, "The summary as summary.json too");
+  diff->add_flag("--exact", a->exact,
+                 "Count every pixel whose colour differs, also by the one level of the screen's "
+                 "colours that dithering makes of the same colour");
   app.add_subcommand("items",
                      "Print the item table of docs/skins.md: every picture with its size, "
                      "layout and use, and the states that show it with the default theme");
@@ -81,5 +109,5 @@ int ParseSkintool(int argc, char* argv[], SSkintoolArguments* a) {
 
 bool NeedsTheShell(const std::string& command) {
   return command == "shots" || command == "frames" || command == "use" || command == "items" ||
-         command == "states";
+         command == "states" || command == "diff" || command == "icons";
 }

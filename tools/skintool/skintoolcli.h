@@ -6,12 +6,16 @@
 #include <string>
 
 struct SSkintoolArguments {
-  std::string command;  // check, list, unpack, pack, new, shots, frames, use, items or states
+  std::string command;  // check, list, unpack, pack, new, shots, frames, use, items, states, diff
+                        // or icons
   std::string workdir;  // -C
   std::string skin, package, folder, out, from, to, effect;
   std::string base = "-";  // new --from
+  std::string other, gif;  // diff's second skin; frames' and icons' animated GIF
+  int icon = 0;            // icons: the one icon (1..8) recorded, or 0 for every icon in turn
   bool json = false;
   bool reverse = false;
+  bool exact = false;  // diff: every pixel whose colour differs at all
 };
 
 // Reads argv; -1 when a command is to run, else the exit status to end with (0 after --help, 2

@@ -2,37 +2,36 @@
 // CTransitionGrab: the frames of one screen switch.
 #include "transitiongrab.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/mainmenuapp.h"
 #include "headlessstudio.h"
 #include "pngout.h"
 
-int CTransitionGrab::Run(ViewMode from, ViewMode to, bool reverse, std::string* error) {
-  saved_ = 0;
-  failed_ = false;
+std::vector<SAnimationFrame> CTransitionGrab::Run(ViewMode from, ViewMode to, bool reverse) {
+  std::vector<SAnimationFrame> frames;
+  const auto keep = [&frames](uint32_t ms) { frames.push_back({CanvasOf(theApp.screen), ms}); };
   theApp.SetView(from);
-  Save();  // the screen the switch starts from
-  CHeadlessStudio::onWait = [this](uint32_t) { Save(); };
+  keep(kStillMs);  // the screen the switch starts from
+  CHeadlessStudio::onWait = keep;
   theApp.SwapReverse(reverse);
   theApp.SetView(to);
   CHeadlessStudio::onWait = nullptr;
-  Save();  // the finished switch
-  if (failed_) {
-    *error = "cannot write the frames into " + folder_;
-    return -1;
-  }
-  return saved_;
+  keep(kStillMs);  // the finished switch
+  return frames;
 }
 
-bool CTransitionGrab::Save() {
-  if (failed_) return false;
-  char name[16];
-  std::snprintf(name, sizeof(name), "/%02d.png", saved_);
-  if (!SavePng(folder_ + name, CanvasOf(theApp.screen))) {
-    failed_ = true;
-    return false;
+bool CTransitionGrab::WritePictures(const std::vector<SAnimationFrame>& frames,
+                                    const std::string& folder, std::string* error) {
+  for (size_t i = 0; i < frames.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "/%02zu.png", i);
+    if (!SavePng(folder + name, frames[i].picture)) {
+      *error = folder + name + ": cannot be written (" + std::strerror(errno) + ")";
+      return false;
+    }
   }
-  ++saved_;
   return true;
 }

@@ -1,26 +1,27 @@
 // TOVI Theme Studio
-// CTransitionGrab: one screen switch of the headless studio, the screen saved as a PNG at every
-// step of its transition.
+// CTransitionGrab: one screen switch of the headless studio, the screen kept at every step of its
+// transition with how long the step stays.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/view.h"
+#include "gifanimation.h"
 
 class CTransitionGrab {
  public:
-  // `folder` receives 00.png, 01.png, ...; it must exist and be writable.
-  explicit CTransitionGrab(std::string folder) : folder_(std::move(folder)) {}
+  // How long the screen before the switch and the finished switch stay in an animation: long
+  // enough to see what the switch goes from and to.
+  static constexpr uint32_t kStillMs = 1000;
 
-  // Shows `from`, then switches to `to` (backwards when `reverse`), saving the screen before the
-  // switch, at every wait of it and once it is finished. The studio must be started with the effect
-  // wanted. Returns the number of frames, or -1 with `error` set when one cannot be written.
-  int Run(ViewMode from, ViewMode to, bool reverse, std::string* error);
+  // Shows `from`, then switches to `to` (backwards when `reverse`), keeping the screen before the
+  // switch, at every wait of it (for as long as the wait) and once it is finished. The studio must
+  // be started with the effect wanted.
+  static std::vector<SAnimationFrame> Run(ViewMode from, ViewMode to, bool reverse);
 
- private:
-  bool Save();
-
-  std::string folder_;
-  int saved_ = 0;
-  bool failed_ = false;
+  // The frames as `folder`/00.png, 01.png, ...; the folder must exist. False with `error` set
+  // when one cannot be written.
+  static bool WritePictures(const std::vector<SAnimationFrame>& frames, const std::string& folder,
+                            std::string* error);
 };
