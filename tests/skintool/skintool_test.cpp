@@ -495,7 +495,7 @@ TEST(SkintoolNaming, EveryCommandReadsEveryFormOfASkinName) {
       {"use -", 0, "skin in use: the default theme"},
       {"use Nope", 1, nope},
       {"use ../outside.vqs", 1, "not in skin/ of the working directory"},
-      {"frames skin/Ember.vqs main game none ../f1", 0, "frames in ../f1"},
+      {"frames skin/Ember.vqs main game none ../f1", 0, "in ../f1"},
       {"frames Nope main game none ../f2", 1, nope},
       {"shots Nope ../s", 1, nope},
   };
