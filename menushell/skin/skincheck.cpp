@@ -562,13 +562,13 @@ void CSkinCheck::CheckRoom(const std::string& file, const std::string& item,
                            SSkinFinding::Severity severity) {
   const STextRoomRow& row = RoomOf(room);
   const int width = TextWidth(text, row);
-  const int room_ = row.right - row.x;
-  if (width <= room_) return;
+  const int space = row.right - row.x;
+  if (width <= space) return;
   Add(severity, file, item,
       "\"" + text + "\" is " + Number(width) + " pixels wide" +
           (row.bold > 0 ? " (drawn bold)" : "") + ", but the " + row.screen + " screen gives it " +
-          Number(room_) + " (x " + Number(row.x) + " to " + row.limit +
-          "): " + Number(width - room_) + (width - room_ == 1 ? " pixel" : " pixels") +
+          Number(space) + " (x " + Number(row.x) + " to " + row.limit +
+          "): " + Number(width - space) + (width - space == 1 ? " pixel" : " pixels") +
           " too wide; shorten it");
 }
 
@@ -748,7 +748,7 @@ void CSkinCheck::CheckContrast() {
     const auto found = category->second.find(area.name);
     if (found == category->second.end() || found->second < 0) continue;
     const int32_t color = found->second;
-    // The tenth percentile: a texture's few specks of the text's own tone do not count, a colour
+    // The tenth percentile: a texture's few dots of the text's own tone do not count, a colour
     // lost on a tenth of its area does. The worst pixel alone would fault every textured picture.
     std::vector<std::pair<double, int32_t>> ratios;
     ratios.reserve(slot.pixels.size());

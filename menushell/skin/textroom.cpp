@@ -9,13 +9,18 @@
 #include "text/FontDisplay.h"
 #include "text/codeconv.h"
 
-const STextRoomRow textRoomList[] = {
-    {TextRoom::SystemLabel, "system settings", 15, 130, 0, "the value column at x 130"},
+const STextRoomRow textRoomList[kTextRoomCount] = {
+    {TextRoom::SystemLabel, "system settings", 15, 130, 0, "the value column at x 130",
+     "a row's label (system.ini)"},
     // The scroll arrows stand at x 318 less the width of an arrow (12 in the default sheet).
-    {TextRoom::SystemTitle, "system settings", 30, 306, 1, "the scroll arrows at x 306"},
-    {TextRoom::SystemChoice, "system settings", 150, 280, 0, "the right arrow at x 280"},
-    {TextRoom::CreditsHeading, "credits", 30, kScreenWidth, 1, "the screen's edge"},
-    {TextRoom::CreditsLine, "credits", 15, kScreenWidth, 0, "the screen's edge"},
+    {TextRoom::SystemTitle, "system settings", 30, 306, 1, "the scroll arrows at x 306",
+     "a section title (system.ini `title`)"},
+    {TextRoom::SystemChoice, "system settings", 150, 280, 0, "the right arrow at x 280",
+     "an `effect` label, `[skin] default`, the name of a skin folder or package"},
+    {TextRoom::CreditsHeading, "credits", 30, kScreenWidth, 1, "the screen's edge",
+     "the heading (credits.ini `[skin] title`)"},
+    {TextRoom::CreditsLine, "credits", 15, kScreenWidth, 0, "the screen's edge",
+     "the author and modifier lines (label, \" : \", name), each description line"},
 };
 
 const STextRoomRow& RoomOf(TextRoom room) {

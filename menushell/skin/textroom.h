@@ -25,9 +25,11 @@ struct STextRoomRow {
   int right;           // the first column it must not reach
   int bold;            // extra columns of a text drawn again one pixel to the right
   const char* limit;   // what lies at `right`, for the finding
+  const char* what;    // the texts drawn there, for the designer's document
 };
-// Every room, one row each.
-extern const STextRoomRow textRoomList[];
+// Every room, one row each, in the order of TextRoom.
+constexpr int kTextRoomCount = 5;
+extern const STextRoomRow textRoomList[kTextRoomCount];
 const STextRoomRow& RoomOf(TextRoom room);
 
 // How wide the screens draw the UTF-8 `text` in the glyph font, counting a room's bold column.
