@@ -19,6 +19,7 @@
 #include "imagefile.h"
 #include "skin/skinengine.h"
 #include "skin/skinpackage.h"
+#include "skin/textroom.h"
 #include "skintest.h"
 #include "support/workdir.h"
 
@@ -422,6 +423,22 @@ TEST_F(SkinCheckTest, LinesAndJsonCarryEveryFinding) {
     EXPECT_EQ(parsed[i]["file"], f.file);
     EXPECT_EQ(parsed[i]["item"], f.item);
     EXPECT_EQ(parsed[i]["reason"], f.reason);
+  }
+}
+
+// The WCAG figures of well-known pairs, either way round.
+TEST(ContrastRatio, MatchesTheWcagFigures) {
+  struct SPair {
+    int32_t a, b;
+    double ratio;
+  };
+  const SPair pairs[] = {{0x000000, 0xFFFFFF, 21.0}, {0x777777, 0xFFFFFF, 4.48},
+                         {0xFF0000, 0xFFFFFF, 4.00}, {0x0000FF, 0xFFFFFF, 8.59},
+                         {0x3060A0, 0x3060A0, 1.00}, {0x767676, 0xFFFFFF, 4.54}};
+  for (const SPair& pair : pairs) {
+    SCOPED_TRACE(ColorText(pair.a) + " on " + ColorText(pair.b));
+    EXPECT_NEAR(ContrastRatio(pair.a, pair.b), pair.ratio, 0.01);
+    EXPECT_NEAR(ContrastRatio(pair.b, pair.a), pair.ratio, 0.01);
   }
 }
 
