@@ -271,6 +271,15 @@ const SCase kCases[] = {
      {{Severity::Error, kEmber + "system.ini", "system/autorun",
        "is 180 pixels wide, but the system settings screen gives it 115 (x 15 to the value column "
        "at x 130): 65 pixels too wide"}}},
+    {"label_in_a_package",
+     [] {
+       Edit(kEmber + "system.ini", "autorun=Lancement auto", "autorun=" + std::string(20, 'A'));
+       ExportEmber();
+     },
+     "Ember.vqs",
+     {{Severity::Error, "skin/Ember.vqs (system.ini)", "system/autorun",
+       "is 120 pixels wide, but the system settings screen gives it 115 (x 15 to the value column "
+       "at x 130): 5 pixels too wide"}}},
     {"effect_name_in_kana_past_the_arrow",
      [] { Edit(kEmber + "system.ini", "wipe=Balayage", "wipe=ワイプ効果で画面を切り替える"); },
      "Ember",
