@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -137,6 +138,7 @@ void CSkinCheck::Run(const std::string& name) {
   sources_.clear();
   own_.clear();
   used_.clear();
+  texts_.clear();
   name_ = name;
   path_.clear();
   package_ = false;
@@ -196,6 +198,8 @@ void CSkinCheck::Run(const std::string& name) {
                      return order(a.item) < order(b.item);
                    });
   CheckHiddenTitle();
+  CheckTexts();
+  CheckContrast();
   if (!package_ && !path_.empty()) CheckUnusedFiles();
 }
 
@@ -267,12 +271,14 @@ void CSkinCheck::CheckIni(const char* config, const std::string& file, const std
                       " (settings menu) frames"
                 : std::string("the screens keep the labels it does not spell out in text");
     if (skinIni) framesKnown_ = false;
+    texts_[config] = {file, "", false};
     Error(file, "",
           std::string("is not a text file (byte ") + byte + " at offset " + Number(long(i)) +
               "): save it as plain text; until then " + effect);
     return;
   }
 
+  texts_[config] = {file, data, true};
   CIniFile ini;
   SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   ini.LoadStream(stream);
@@ -544,6 +550,225 @@ void CSkinCheck::CheckUnusedFiles() {
       reason += " (did you mean " + meant + "?)";
     }
     Warn(ShownPath(path), "", reason);
+  }
+}
+
+std::string CSkinCheck::SkinIniShown() const {
+  if (path_.empty()) return "";
+  return package_ ? path_ + " (skin.ini)" : ShownPath(SkinConfigPath(name_, "skin"));
+}
+
+void CSkinCheck::CheckRoom(const std::string& file, const std::string& item,
+                           const std::string& text, TextRoom room,
+                           SSkinFinding::Severity severity) {
+  const STextRoomRow& row = RoomOf(room);
+  const int width = TextWidth(text, row);
+  const int space = row.right - row.x;
+  if (width <= space) return;
+  Add(severity, file, item,
+      "\"" + text + "\" is " + Number(width) + " pixels wide" +
+          (row.bold > 0 ? " (drawn bold)" : "") + ", but the " + row.screen + " screen gives it " +
+          Number(space) + " (x " + Number(row.x) + " to " + row.limit +
+          "): " + Number(width - space) + (width - space == 1 ? " pixel" : " pixels") +
+          " too wide; shorten it");
+}
+
+void CSkinCheck::CheckTexts() {
+  // A text a file gives, or its English default; "" as the file when the default is shown.
+  struct SText {
+    std::string file;
+    std::string text;
+  };
+  std::map<std::string, std::unique_ptr<CIniFile>> files;
+  for (const auto& [config, text] : texts_) {
+    if (!text.readable) continue;
+    auto ini = std::make_unique<CIniFile>();
+    SDL_RWops* stream = SDL_RWFromConstMem(text.data.data(), static_cast<int>(text.data.size()));
+    ini->LoadStream(stream);
+    if (stream != nullptr) SDL_RWclose(stream);
+    files[config] = std::move(ini);
+  }
+  auto label = [&](const char* config, const SSkinKey& key) -> SText {
+    const auto ini = files.find(config);
+    if (ini != files.end()) {
+      const std::string text = ini->second->ReadText(key.section.c_str(), key.key.c_str(), "");
+      if (!text.empty()) return {texts_.at(config).file, text};
+    }
+    return {"", key.text};
+  };
+  // A file that is no text has its own finding; what the screens make of it is unknown.
+  auto unreadable = [&](const char* config) {
+    const auto text = texts_.find(config);
+    return text != texts_.end() && !text->second.readable;
+  };
+
+  if (!unreadable("system")) {
+    for (const SSkinKey& key : KeysOf("system")) {
+      TextRoom room = TextRoom::SystemChoice;  // the effects' names and the built-in skin's
+      for (const SMenuItem* row = menuList; row->type != ITEM_END; ++row) {
+        if (key.section == row->section && key.key == row->key) {
+          room = row->type == ITEM_TITLE ? TextRoom::SystemTitle : TextRoom::SystemLabel;
+        }
+      }
+      const SText text = label("system", key);
+      CheckRoom(text.file, key.section + "/" + key.key, text.text, room);
+    }
+  }
+
+  // The skin row lists every folder and package under skin/, this skin among them.
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(ShownPath(SkinPath("")), error)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code kind;
+    const bool package =
+        name.size() > 4 && Lower(name.substr(name.size() - 4)) == Lower(skinPackageExtension);
+    if (package || entry.is_directory(kind)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const bool own = name == name_;
+    if (own) {
+      CheckRoom(path_, "system/skin", name, TextRoom::SystemChoice);
+      continue;
+    }
+    const STextRoomRow& row = RoomOf(TextRoom::SystemChoice);
+    if (TextWidth(name, row) <= row.right - row.x) continue;
+    // Another skin's name is that skin's to mend; this one only shares the screen with it.
+    CheckRoom(ShownPath(SkinPath(name)), "system/skin", name, TextRoom::SystemChoice,
+              SSkinFinding::Severity::Warning);
+  }
+
+  if (!unreadable("credits")) {
+    std::map<std::string, SText> labels;
+    for (const SSkinKey& key : KeysOf("credits")) labels[key.key] = label("credits", key);
+    const SText& heading = labels["title"];
+    CheckRoom(heading.file, "skin/title", heading.text, TextRoom::CreditsHeading);
+    // Each line as the screen joins it: the label, " : ", the value from skin.ini.
+    const std::string skinIni = SkinIniShown();
+    // The finding goes to the longer part, the one to shorten: skin.ini's name or the label.
+    auto line = [&](const char* key, const std::string& value, bool given) {
+      const SText& name = labels[key];
+      const std::string text = name.text + " : " + value;
+      const STextRoomRow& row = RoomOf(TextRoom::CreditsLine);
+      if (given && !path_.empty() && TextWidth(value, row) > TextWidth(name.text, row)) {
+        CheckRoom(skinIni, std::string("credits/") + key, text, TextRoom::CreditsLine);
+      } else {
+        CheckRoom(name.file, std::string("skin/") + key, text, TextRoom::CreditsLine);
+      }
+    };
+    // What the engine made of a skin.ini that is no text is its own finding.
+    if (unreadable("skin")) return;
+    const std::string& author = engine_->creditsAuthor;
+    line("author", author.empty() ? "Anonymous" : author, !author.empty());
+    const bool modifier = !engine_->creditsModifier.empty();
+    if (modifier) line("modifier", engine_->creditsModifier, true);
+    const std::vector<std::string>& description = engine_->creditsDescription;
+    const int shown = CreditsLinesShown(modifier);
+    for (size_t i = 0; i < description.size(); ++i) {
+      char key[16];
+      std::snprintf(key, sizeof(key), "credits/desc%02d", static_cast<int>(i + 1));
+      // With no skin the built-in line is shown.
+      const std::string file = path_.empty() ? "" : skinIni;
+      if (static_cast<int>(i) >= shown) {
+        Error(file, key,
+              "\"" + description[i] + "\" falls below the screen: the credits screen shows " +
+                  Number(shown) + " description lines whole" +
+                  (modifier ? " under a modifier line" : "") +
+                  " and does not scroll; join or drop lines");
+        continue;
+      }
+      CheckRoom(file, key, description[i], TextRoom::CreditsLine);
+    }
+  }
+}
+
+void CSkinCheck::CheckContrast() {
+  // Each slot's pixels, taken together over all its areas.
+  struct SSlot {
+    const STextArea* first = nullptr;
+    std::vector<int32_t> pixels;
+    std::string picture;  // the file the pixels come from
+  };
+  std::vector<std::pair<std::string, SSlot>> slots;
+  std::map<std::string, SurfacePtr> pictures;
+  std::map<std::string, std::string> pictureFiles;
+  for (const STextArea* area = textAreaList; area->category != nullptr; ++area) {
+    const std::string slotKey = Key(area->category, area->name);
+    const std::string pictureKey = Key(area->pictureCategory, area->pictureName);
+    if (pictures.count(pictureKey) == 0) {
+      // As the screen shows it: the fallbacks, the title bar, the dithering, flat on 320 x 240.
+      SPictureSource source;
+      pictures[pictureKey] = engine_->LoadPicture(area->pictureCategory, area->pictureName,
+                                                  CSkinEngine::Finish::Titled, "", &source);
+      pictureFiles[pictureKey] = source.file;
+    }
+    auto slot = std::find_if(slots.begin(), slots.end(),
+                             [&](const auto& entry) { return entry.first == slotKey; });
+    if (slot == slots.end()) {
+      slots.push_back({slotKey, SSlot()});
+      slot = slots.end() - 1;
+      slot->second.first = area;
+      slot->second.picture = pictureFiles[pictureKey];
+    }
+    SDL_Surface* picture = pictures[pictureKey].get();
+    if (picture == nullptr) continue;
+    if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
+    const SDL_Rect& r = area->area;
+    const int bytes = picture->format->BytesPerPixel;
+    for (int y = std::max(0, int(r.y)); y < std::min(picture->h, r.y + r.h); ++y) {
+      for (int x = std::max(0, int(r.x)); x < std::min(picture->w, r.x + r.w); ++x) {
+        const Uint8* at =
+            static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * bytes;
+        Uint32 value = 0;
+        std::memcpy(&value, at, static_cast<size_t>(std::min(bytes, 4)));
+        Uint8 red, green, blue;
+        SDL_GetRGB(value, picture->format, &red, &green, &blue);
+        slot->second.pixels.push_back(red << 16 | green << 8 | blue);
+      }
+    }
+    if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+  }
+
+  const std::string skinIni = SkinIniShown();
+  CIniFile ini;
+  const auto skinText = texts_.find("skin");
+  // The colours of a skin.ini that is no text are garbage: its own finding says so.
+  if (skinText != texts_.end() && !skinText->second.readable) return;
+  if (skinText != texts_.end()) {
+    SDL_RWops* stream = SDL_RWFromConstMem(skinText->second.data.data(),
+                                           static_cast<int>(skinText->second.data.size()));
+    ini.LoadStream(stream);
+    if (stream != nullptr) SDL_RWclose(stream);
+  }
+  for (auto& [slotKey, slot] : slots) {
+    if (slot.pixels.empty()) continue;
+    const STextArea& area = *slot.first;
+    const auto category = engine_->colors.find(area.category);
+    if (category == engine_->colors.end()) continue;
+    const auto found = category->second.find(area.name);
+    if (found == category->second.end() || found->second < 0) continue;
+    const int32_t color = found->second;
+    // The tenth percentile: a texture's few dots of the text's own tone do not count, a colour
+    // lost on a tenth of its area does. The worst pixel alone would fault every textured picture.
+    std::vector<std::pair<double, int32_t>> ratios;
+    ratios.reserve(slot.pixels.size());
+    for (int32_t pixel : slot.pixels) ratios.emplace_back(ContrastRatio(color, pixel), pixel);
+    const size_t tenth = ratios.size() / 10;
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(tenth), ratios.end());
+    const auto [ratio, under] = ratios[tenth];
+    if (ratio >= kLeastContrast) continue;
+    char figure[16];
+    std::snprintf(figure, sizeof(figure), "%.1f", std::floor(ratio * 10) / 10);
+    const std::string key = std::string(area.name) + "color";
+    // A colour the skin leaves to its default is mended by setting it.
+    const bool set = ParseColor(ini.ReadText(area.category, key.c_str(), "")) >= 0;
+    Warn(skinIni.empty() ? slot.picture : skinIni, std::string(area.category) + "/" + key,
+         ColorText(color) + (set ? "" : " (the default)") + " text on " + ColorText(under) +
+             " reads at " + figure + " : 1 on the " + area.screen + " screen (" + area.what +
+             ", over " + slot.picture + "; a tenth of that area reads worse), below " +
+             Number(long(kLeastContrast)) + " : 1: set [" + area.category + "] " + key +
+             " in skin.ini to a lighter or darker colour, or change the picture under it");
   }
 }
 

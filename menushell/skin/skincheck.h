@@ -1,7 +1,9 @@
 // TOVI Theme Studio
 // A skin checked the way the screens will read it: every item it provides, falls back for or
 // lacks, pictures against the sizes and sheet layouts the screens cut, its INI files and colour
-// keys, and files nothing uses. Shared by `skintool check` and the studio itself.
+// keys, texts wider than the room their screen gives them, text colours that do not stand out from
+// the pictures under them, and files nothing uses. Shared by `skintool check` and the studio
+// itself.
 #pragma once
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "draw/surface.h"
 #include "platform/config.h"
+#include "skin/textroom.h"
 
 class CSkinEngine;
 
@@ -89,6 +92,17 @@ class CSkinCheck {
   void CheckHiddenTitle();
   // Files of a folder skin that no item uses.
   void CheckUnusedFiles();
+  // Every text of system.ini and credits.ini, the credits of skin.ini and the names the system
+  // settings screen lists, measured against their rooms (skin/textroom.h).
+  void CheckTexts();
+  // `text` of [item] in `file` against `room`: an error when it is wider (`severity` for names of
+  // other skins).
+  void CheckRoom(const std::string& file, const std::string& item, const std::string& text,
+                 TextRoom room, SSkinFinding::Severity severity = SSkinFinding::Severity::Error);
+  // Each text colour against the pixels of the pictures it is drawn over.
+  void CheckContrast();
+  // The file to name for skin.ini: the folder's, the package's entry, or "" with no skin.
+  std::string SkinIniShown() const;
 
   // The greatest frame count skin.ini gives the icon menu of `category`; 1 for other pictures.
   int FramesOf(const tovitheme::ThemeItem& item) const;
@@ -111,4 +125,12 @@ class CSkinCheck {
   std::map<std::string, SFound> own_;
   // Files of a folder skin that the screens open.
   std::set<std::string> used_;
+  // The text of system.ini and credits.ini as found, with the file to name; absent when the skin
+  // has none, and unreadable when the file is no text.
+  struct SConfigText {
+    std::string file;
+    std::string data;
+    bool readable = true;
+  };
+  std::map<std::string, SConfigText> texts_;
 };

@@ -70,6 +70,12 @@ int GlyphWidth(uint16_t code) {
   return width;
 }
 
+int TextWidth(const uint16_t* text) {
+  int total = 0;
+  for (int j = 0; text[j] != 0; ++j) total += GlyphWidth(text[j]);
+  return total;
+}
+
 void SetPixel(SDL_Surface* surface, int x, int y, uint8_t red, uint8_t green, uint8_t blue) {
   WritePixel(surface, x, y, SDL_MapRGB(surface->format, red, green, blue));
 }

@@ -13,6 +13,9 @@ void SetPixel(SDL_Surface* surface, int x, int y, uint8_t red, uint8_t green, ui
 // The advance width of the glyph of `code`: what DrawFont moves the pen by.
 int GlyphWidth(uint16_t code);
 
+// How wide DrawText draws `text` (up to its 0 unit): the sum of its glyphs' advance widths.
+int TextWidth(const uint16_t* text);
+
 // Draws the glyph of `code` with its top-left corner at (x, y); returns its advance width.
 int DrawFont(SDL_Surface* surface, int x, int y, uint16_t code, uint8_t red, uint8_t green,
              uint8_t blue);

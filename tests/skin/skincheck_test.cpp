@@ -1,6 +1,7 @@
 // TOVI Theme Studio
 // Skin check: one broken skin per fault, each reporting that fault and nothing else; the default
-// theme and the sample skin, as a folder and as its exported package, check clean.
+// theme and the sample skin, as a folder and as its exported package, check clean, their texts
+// fitting and their colours reading.
 #include "skin/skincheck.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "imagefile.h"
 #include "skin/skinengine.h"
 #include "skin/skinpackage.h"
+#include "skin/textroom.h"
 #include "skintest.h"
 #include "support/workdir.h"
 
@@ -119,6 +121,16 @@ class SkinCheckTest : public ::testing::Test {
 };
 
 const std::string kEmber = "skin/Ember/";
+const std::string kLongName = "Ember Autumn Edition v2 final";
+
+// A folder skin of one flat system settings background and the skin.ini given.
+void PlainSkin(uint32_t background, const std::string& skinIni) {
+  tovitheme::Canvas body(320, 240);
+  body.Clear(tovitheme::Hex(background));
+  fs::create_directories("skin/Plain/imgsystem");
+  ASSERT_TRUE(tovitheme::WritePng("skin/Plain/imgsystem/body.png", body, false));
+  WriteFile("skin/Plain/skin.ini", skinIni);
+}
 
 const SCase kCases[] = {
     {"truncated_picture",
@@ -250,6 +262,97 @@ const SCase kCases[] = {
      },
      "Odd.vqs",
      {{Severity::Warning, "skin/Odd.vqs", "main/buton", "no screen reads this entry"}}},
+    // Texts measured in the glyph font: 6 pixels an ASCII character, 12 a kana or ideograph.
+    {"system_label_of_30_characters",
+     [] {
+       Edit(kEmber + "system.ini", "autorun=Lancement auto", "autorun=" + std::string(30, 'A'));
+     },
+     "Ember",
+     {{Severity::Error, kEmber + "system.ini", "system/autorun",
+       "is 180 pixels wide, but the system settings screen gives it 115 (x 15 to the value column "
+       "at x 130): 65 pixels too wide"}}},
+    {"label_in_a_package",
+     [] {
+       Edit(kEmber + "system.ini", "autorun=Lancement auto", "autorun=" + std::string(20, 'A'));
+       ExportEmber();
+     },
+     "Ember.vqs",
+     {{Severity::Error, "skin/Ember.vqs (system.ini)", "system/autorun",
+       "is 120 pixels wide, but the system settings screen gives it 115 (x 15 to the value column "
+       "at x 130): 5 pixels too wide"}}},
+    {"effect_name_in_kana_past_the_arrow",
+     [] { Edit(kEmber + "system.ini", "wipe=Balayage", "wipe=ワイプ効果で画面を切り替える"); },
+     "Ember",
+     {{Severity::Error, kEmber + "system.ini", "effect/wipe",
+       "is 168 pixels wide, but the system settings screen gives it 130 (x 150 to the right arrow "
+       "at x 280): 38 pixels too wide"}}},
+    {"section_title_drawn_bold",
+     [] { Edit(kEmber + "system.ini", "title=SERVEURS", "title=" + std::string(46, 'S')); },
+     "Ember",
+     {{Severity::Error, kEmber + "system.ini", "server/title",
+       "is 277 pixels wide (drawn bold), but the system settings screen gives it 276 (x 30 to the "
+       "scroll arrows at x 306): 1 pixel too wide"}}},
+    {"skin_folder_name_past_the_arrow",
+     [] { fs::copy("skin/Ember", "skin/" + kLongName, fs::copy_options::recursive); },
+     kLongName,
+     {{Severity::Error, "skin/" + kLongName, "system/skin",
+       "\"" + kLongName +
+           "\" is 174 pixels wide, but the system settings screen gives it 130 (x 150 to the right "
+           "arrow at x 280): 44 pixels too wide"}}},
+    // Ember is not to blame, but its screen lists the other skin's name too.
+    {"other_skin_name_past_the_arrow",
+     [] { fs::copy("skin/Ember", "skin/" + kLongName, fs::copy_options::recursive); },
+     "Ember",
+     {{Severity::Warning, "skin/" + kLongName, "system/skin", "44 pixels too wide"}}},
+    {"credits_heading_too_long",
+     [] {
+       Edit(kEmber + "credits.ini", "title=ABOUT THIS SKIN",
+            "title=ABOUT THIS SKIN AND THE FRIENDS WHO HELPED TO MAKE IT");
+     },
+     "Ember",
+     {{Severity::Error, kEmber + "credits.ini", "skin/title",
+       "is 319 pixels wide (drawn bold), but the credits screen gives it 290 (x 30 to the "
+       "screen's edge): 29 pixels too wide"}}},
+    // The author's line is the label and the name: the longer part is the one to shorten.
+    {"credits_label_too_long",
+     [] {
+       Edit(kEmber + "credits.ini", "author=Made by",
+            "author=Made with care over many long evenings, and then some, by");
+     },
+     "Ember",
+     {{Severity::Error, kEmber + "credits.ini", "skin/author",
+       " : TOVI Theme Studio\" is 462 pixels wide, but the credits screen gives it 305 (x 15 to "
+       "the screen's edge): 157 pixels too wide"}}},
+    {"description_line_too_wide",
+     [] {
+       Edit(kEmber + "skin.ini", "desc01=Ember: a warm sample skin.",
+            "desc01=Ember: a warm sample skin, with every screen in tune.");
+     },
+     "Ember",
+     {{Severity::Error, kEmber + "skin.ini", "credits/desc01", "13 pixels too wide"}}},
+    {"description_line_below_the_screen",
+     [] {
+       Edit(kEmber + "skin.ini", "line=5", "line=10");
+       Edit(kEmber + "skin.ini",
+            "desc05=", "desc06=6\ndesc07=7\ndesc08=8\ndesc09=9\ndesc10=The tenth line.\ndesc05=");
+     },
+     "Ember",
+     {{Severity::Error, kEmber + "skin.ini", "credits/desc10",
+       "\"The tenth line.\" falls below the screen: the credits screen shows 9 description lines "
+       "whole and does not scroll"}}},
+    // Colours against the pixels under their text.
+    {"text_colour_of_its_background",
+     [] { PlainSkin(0x3060A0, "[system]\ntextcolor=#3060A0\ntextoncolor=white\n"); },
+     "Plain",
+     {{Severity::Warning, "skin/Plain/skin.ini", "system/textcolor",
+       "#3060A0 text on #3060A0 reads at 1.0 : 1 on the system settings screen (the labels, over "
+       "skin/Plain/imgsystem/body.png"}}},
+    // White dithered to the screen's 16 bits, as the screens show the picture.
+    {"default_colour_on_a_white_background",
+     [] { PlainSkin(0xFFFFFF, "[system]\ntextoncolor=black\n"); },
+     "Plain",
+     {{Severity::Warning, "skin/Plain/skin.ini", "system/textcolor",
+       "#FFFFFF (the default) text on #F8FCF8 reads at 1.0 : 1"}}},
     {"default_picture_missing_everywhere",
      [] { fs::remove("root/image/imgcommon/loading.png"); },
      "",
@@ -329,6 +432,22 @@ TEST_F(SkinCheckTest, LinesAndJsonCarryEveryFinding) {
     EXPECT_EQ(parsed[i]["file"], f.file);
     EXPECT_EQ(parsed[i]["item"], f.item);
     EXPECT_EQ(parsed[i]["reason"], f.reason);
+  }
+}
+
+// The WCAG figures of well-known pairs, either way round.
+TEST(ContrastRatio, MatchesTheWcagFigures) {
+  struct SPair {
+    int32_t a, b;
+    double ratio;
+  };
+  const SPair pairs[] = {{0x000000, 0xFFFFFF, 21.0}, {0x777777, 0xFFFFFF, 4.48},
+                         {0xFF0000, 0xFFFFFF, 4.00}, {0x0000FF, 0xFFFFFF, 8.59},
+                         {0x3060A0, 0x3060A0, 1.00}, {0x767676, 0xFFFFFF, 4.54}};
+  for (const SPair& pair : pairs) {
+    SCOPED_TRACE(ColorText(pair.a) + " on " + ColorText(pair.b));
+    EXPECT_NEAR(ContrastRatio(pair.a, pair.b), pair.ratio, 0.01);
+    EXPECT_NEAR(ContrastRatio(pair.b, pair.a), pair.ratio, 0.01);
   }
 }
 

@@ -581,7 +581,8 @@ std::string TableOfSkintool(const std::string& command) {
 // state of the screens, so they change with the table of states.
 TEST(ThemeDocs, TablesMatchTheProgramsTables) {
   const std::string doc = ReadAll(kSource + "/docs/skins.md");
-  for (const char* name : {"item", "state", "skin.ini", "colors", "system.ini", "credits.ini"}) {
+  for (const char* name :
+       {"item", "state", "skin.ini", "colors", "system.ini", "credits.ini", "rooms", "areas"}) {
     SCOPED_TRACE(name);
     const std::string command = std::string(name) == "item"    ? "items"
                                 : std::string(name) == "state" ? "states"

@@ -18,6 +18,7 @@
 #include "skin/manifest.h"
 #include "skin/skincatalog.h"
 #include "skin/skinkeys.h"
+#include "skin/textroom.h"
 #include "textdraw.h"
 
 using namespace tovitheme;
@@ -33,8 +34,9 @@ const char* const kUsage =
     "                                               (a multiple of 16), for the desktop's icon "
     "theme\n"
     "       themegen --markdown TABLE               a table of docs/skins.md: skin.ini, colors,\n"
-    "                                               system.ini or credits.ini (the item table,\n"
-    "                                               which runs the screens: skintool items)\n";
+    "                                               system.ini, credits.ini, rooms or areas (the\n"
+    "                                               item table, which runs the screens:\n"
+    "                                               skintool items)\n";
 
 // Creates every folder of `path` that is missing.
 bool MakeDirs(const std::string& path) {
@@ -202,6 +204,27 @@ void PrintCreditsIni() {
   }
 }
 
+// The room each text of a skin has on its screen, as the check measures it.
+void PrintRooms() {
+  std::printf("| Screen | Text | From x | Room (pixels) | Ends at |\n");
+  std::printf("|---|---|---|---|---|\n");
+  for (const STextRoomRow& row : textRoomList) {
+    std::printf("| %s | %s | %d | %d%s | %s |\n", row.screen, row.what, row.x, row.right - row.x,
+                row.bold > 0 ? " (drawn bold: 1 more column)" : "", row.limit);
+  }
+}
+
+// The area of the picture under each text colour.
+void PrintAreas() {
+  std::printf("| Key | Screen | Picture | Area (x, y, w, h) | Text there |\n");
+  std::printf("|---|---|---|---|---|\n");
+  for (const STextArea* row = textAreaList; row->category != nullptr; ++row) {
+    std::printf("| [%s] %scolor | %s | img%s/%s | %d, %d, %d, %d | %s |\n", row->category,
+                row->name, row->screen, row->pictureCategory, row->pictureName, row->area.x,
+                row->area.y, row->area.w, row->area.h, row->what);
+  }
+}
+
 // Prints the table `name` names; false for no such table.
 bool PrintTable(const std::string& name) {
   if (name == "skin.ini") {
@@ -212,6 +235,10 @@ bool PrintTable(const std::string& name) {
     PrintSystemIni();
   } else if (name == "credits.ini") {
     PrintCreditsIni();
+  } else if (name == "rooms") {
+    PrintRooms();
+  } else if (name == "areas") {
+    PrintAreas();
   } else {
     return false;
   }
