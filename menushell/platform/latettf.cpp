@@ -23,10 +23,16 @@ bool realInit = false;  // the library is loaded and initialised as many times a
 using VoidCall = void (*)();
 using IntCall = int (*)();
 
-// Loads the library and brings its initialisation up to the count; false when it cannot.
+// Loads the library and brings its initialisation up to the count; false when it cannot, or
+// when nothing asked for SDL_ttf yet: the library would refuse the font then (and leak the file
+// stream it opened for it), so it is neither loaded nor asked.
 bool MakeReal() {
   const std::lock_guard<std::mutex> hold(initLock);
   if (realInit) return true;
+  if (initCount == 0) {
+    SDL_SetError("Library not initialized");
+    return false;
+  }
   const auto init = LateFunction<IntCall>(FontLibrary(), "TTF_Init");
   if (init == nullptr) return false;
   for (int i = 0; i < initCount; ++i) {
