@@ -73,8 +73,8 @@ TEST(LateLibraryTest, TheProgramStartsWithoutTheLateLibraries) {
     EXPECT_EQ(loaded.count(wanted), 1u) << wanted;
   }
   for (const std::string& name : loaded) {
-    for (const char* late :
-         {"libSDL_image", "libSDL_ttf", "libsystemd", "libfreetype", "libtiff", "libwebp"}) {
+    for (const char* late : {"libSDL_image", "libSDL_ttf", "libsystemd", "libjpeg", "libutf8proc",
+                             "libfreetype", "libtiff", "libwebp"}) {
       EXPECT_NE(name.rfind(late, 0), 0u) << name << " is loaded at start";
     }
   }
