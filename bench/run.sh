@@ -100,11 +100,17 @@ fi
 
 # --- Application: start-up, every screen switch (effect off, waits skipped), F11, F8 ---
 gbench app env -C "$work/ws" "$build/bin/app_bench" "$work/ws"
-row "Start-up to the main menu" "$(get app BM_StartUp ms)" ms \
-  "SDL_Init+SetVideoMode+Flip" "$(get app BM_StartUpFloor ms)" "<= 1.5 x"
-row "Start-up to the main menu" "$(get app BM_StartUp ms)" ms "" "" "<= 150 ms"
-row "Start-up, bus never answers" "$(get app BM_StartUpSilentBus ms)" ms \
-  "SDL_Init+SetVideoMode+Flip" "$(get app BM_StartUpFloor ms)" "<= 1000 ms"
+# The floor of a start: the bare SDL 1.2 program (SDL_Init, SDL_SetVideoMode 320 x 240 x 16, one
+# SDL_Flip) that the benchmark builds, started in turns with menushell and timed to its first
+# frame the same way from outside; no start of the studio can do less. The bus row takes the same
+# floor without the bus: beside a bus that never answers the bare program never opens its window.
+startup=BM_StartUp/iterations:40/manual_time_median
+silent=BM_StartUpSilentBus/iterations:10/manual_time_median
+row "Start-up to the main menu" "$(counter app "$startup" start_ms)" ms \
+  "bare SDL 1.2 program" "$(counter app "$startup" floor_ms)" "<= 1.3 x"
+row "Start-up to the main menu" "$(counter app "$startup" start_ms)" ms "" "" "<= 150 ms"
+row "Start-up, bus never answers" "$(counter app "$silent" start_ms)" ms \
+  "bare SDL 1.2, no bus" "$(counter app "$silent" floor_ms)" "<= 1000 ms"
 while read -r name _; do
   label=${name#BM_Switch/}
   row "Switch ${label/>/ > }" "$(get app "$name" ms)" ms "" "" "<= 2 ms"
@@ -130,17 +136,21 @@ for skin in default Ember; do
 done
 
 # --- Skin pictures: the main menu's background as LoadImage gives it, beside decoding its file ---
+# The floor of LoadImage (decode, title bar, dither, canvas) is the decoding of its file by the
+# studio's own decoder, the one LoadImage uses for it; SDL_image decoding the same file is the
+# library a designer would compare with.
 gbench image "$build/bin/image_bench"
-row "LoadImage dithered, default" "$(get image BM_LoadImage_Default_Dithered ms)" ms \
-  "SDL_image decoding it" "$(get image BM_DecodeBackground_Default ms)" "<= 2 ms"
-row "LoadImage plain, default" "$(get image BM_LoadImage_Default_Plain ms)" ms \
-  "SDL_image decoding it" "$(get image BM_DecodeBackground_Default ms)"
-row "LoadImage dithered, Ember" "$(get image BM_LoadImage_Ember_Dithered ms)" ms \
-  "SDL_image decoding it" "$(get image BM_DecodeBackground_Ember ms)" "<= 2 ms"
-row "LoadImage plain, Ember" "$(get image BM_LoadImage_Ember_Plain ms)" ms \
-  "SDL_image decoding it" "$(get image BM_DecodeBackground_Ember ms)"
-row "(its file decoded, default)" "$(get image BM_LoadPictureFile_Default ms)" ms
-row "(its file decoded, Ember)" "$(get image BM_LoadPictureFile_Ember ms)" ms
+for skin in Default Ember; do
+  for kind in Dithered Plain; do
+    label="LoadImage ${kind,,}, ${skin/Default/default}"
+    goal=""
+    [ "$kind" = Dithered ] && goal="<= 2 ms"
+    row "$label" "$(get image "BM_LoadImage_${skin}_$kind" ms)" ms \
+      "own decoder, its file" "$(get image "BM_LoadPictureFile_$skin" ms)" "$goal"
+    row "$label" "$(get image "BM_LoadImage_${skin}_$kind" ms)" ms \
+      "SDL_image, its file" "$(get image "BM_DecodeBackground_$skin" ms)"
+  done
+done
 row "(dithering alone)" "$(get image BM_Dither ms)" ms
 
 # --- Text ---
@@ -308,6 +318,16 @@ awk -F'|' '
     printf "%-30s %13s   %-24s %13s %7s   %-12s %s\n", $1, show($2, $3), $4 == "" ? "-" : $4,
       $5 == "" ? "-" : show($5, $3), ratio == "" ? "-" : sprintf("%.2f", ratio), $6 == "" ? "-" : $6, verdict
   }' "$rows"
+
+cat << 'EOF'
+
+References: "bare SDL 1.2 program" is the floor of a start: a program of the benchmark's own that
+only starts SDL's video, opens the 320 x 240 x 16 window and flips one frame, timed to that frame
+from outside as menushell is (a preloaded library of the benchmark's), the two started in turns.
+"own decoder, its file" is the floor of LoadImage: the studio's own decoding of the picture file
+LoadImage reads, without the title bar, dithering and canvas; "SDL_image, its file" is the same
+file through the library a designer would compare with.
+EOF
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "bench/run.sh: could not run: ${failed[*]}" >&2

@@ -1,10 +1,10 @@
 // TOVI Theme Studio
 // Application benchmarks in a prepared working directory (tools/workspace/prepare.sh), headless:
-//   StartUp vs StartUpFloor: menushell spawned until the first frame of its main menu is
-//       presented (firstframe, preloaded, ends it there), against startfloor, a program doing
-//       only SDL_Init, SDL_SetVideoMode and one SDL_Flip; both whole process runs.
-//   StartUpSilentBus: the same start with a session bus that takes the connection and never
-//       answers.
+//   StartUp: menushell spawned until the first frame of its main menu reaches the window, in
+//       turns with startfloor, the bare SDL 1.2 program (SDL_Init, SDL_SetVideoMode, one
+//       SDL_Flip); both timed alike from outside by firstframe, preloaded into each. Counters
+//       start_ms and floor_ms: the medians of the two series.
+//   StartUpSilentBus: the same with a session bus that takes the connection and never answers.
 //   Switch/FROM>TO: one screen switch with the effect off, on the default theme. The headless
 //       studio's clock skips the waits the screens ask for; the counter wait_ms is their sum.
 //   ReloadKey: F11 on the main menu with the sample skin Ember, the key press whole; ReloadSkin
@@ -18,12 +18,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,16 +72,17 @@ void Fail(benchmark::State& state, const char* why) {
 
 // ---- Start-up ------------------------------------------------------------------------------
 
-// Runs `path` in the working directory, with `preload` as LD_PRELOAD (none when empty) and
-// DBUS_SESSION_BUS_ADDRESS `bus` when given; false when it did not end well within the limit.
-bool RunProgram(const std::string& path, const std::string& preload, const std::string& bus = "") {
+// Time from the spawn to the first whole frame (firstframe, preloaded, writes that moment to
+// descriptor 3 and ends the process there) of `path` in the working directory, with
+// DBUS_SESSION_BUS_ADDRESS `bus` when given; negative when it did not get there within the limit.
+double SecondsToFirstFrame(const std::string& path, const std::string& bus = "") {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     if (std::strncmp(*variable, "LD_PRELOAD=", 11) == 0) continue;
     if (!bus.empty() && std::strncmp(*variable, "DBUS_SESSION_BUS_ADDRESS=", 25) == 0) continue;
     variables.push_back(*variable);
   }
-  if (!preload.empty()) variables.push_back("LD_PRELOAD=" + preload);
+  variables.push_back("LD_PRELOAD=" + firstFrame);
   if (!bus.empty()) variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus);
   std::vector<char*> envp;
   for (std::string& variable : variables) envp.push_back(variable.data());
@@ -88,48 +90,91 @@ bool RunProgram(const std::string& path, const std::string& preload, const std::
   std::string name = path;
   char* argv[] = {name.data(), nullptr};
 
+  // Both ends above descriptor 3, so that handing the writing end over as 3 always makes a copy
+  // the child keeps open (the originals close on exec).
+  int ends[2];
+  if (pipe(ends) != 0) return -1;
+  const int readEnd = fcntl(ends[0], F_DUPFD_CLOEXEC, 10);
+  const int writeEnd = fcntl(ends[1], F_DUPFD_CLOEXEC, 10);
+  close(ends[0]);
+  close(ends[1]);
+  if (readEnd < 0 || writeEnd < 0) {
+    if (readEnd >= 0) close(readEnd);
+    if (writeEnd >= 0) close(writeEnd);
+    return -1;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, writeEnd, 3);
+  timespec spawned = {};
+  clock_gettime(CLOCK_MONOTONIC, &spawned);
   pid_t child = 0;
-  const bool spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+  const bool started = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, envp.data()) == 0;
   posix_spawn_file_actions_destroy(&actions);
-  if (!spawned) return false;
-  // A program that never presents a whole frame would run on: it is given a limit, then ended.
-  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
-  if (pidfd >= 0) {
-    pollfd ended = {pidfd, POLLIN, 0};
-    const int ready = poll(&ended, 1, kSpawnLimitMs);
-    close(pidfd);
-    if (ready != 1) kill(child, SIGKILL);
+  close(writeEnd);
+  if (!started) {
+    close(readEnd);
+    return -1;
   }
+  // A program that never presents a whole frame would run on: it is given a limit, then ended.
+  int64_t moment = 0;
+  pollfd frame = {readEnd, POLLIN, 0};
+  const bool told = poll(&frame, 1, kSpawnLimitMs) == 1 &&
+                    read(readEnd, &moment, sizeof(moment)) == static_cast<ssize_t>(sizeof(moment));
+  close(readEnd);
+  if (!told) kill(child, SIGKILL);
   int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  const bool ended =
+      waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!told || !ended) return -1;
+  return static_cast<double>(moment - (int64_t{spawned.tv_sec} * 1000000000 + spawned.tv_nsec)) /
+         1e9;
 }
 
-void BM_StartUp(benchmark::State& state) {
-  // Without it menushell would start and run on until the limit ended it.
+double MedianMs(std::vector<double> seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  const size_t n = seconds.size();
+  return n == 0 ? 0
+                : 1e3 * (n % 2 == 1 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2);
+}
+
+// Starts of menushell (beside `bus` when given) and of startfloor taken in turns, the floor first
+// every other time, so that both meet the same state of the machine. The time is menushell's;
+// the counters are the medians of both series, which bench/run.sh sets side by side.
+void TimeStartAgainstFloor(benchmark::State& state, const std::string& bus) {
   if (!fs::is_regular_file(firstFrame)) {
     Fail(state, "no libfirstframe.so in the build's lib folder");
     return;
   }
+  std::vector<double> starts, floors;
   for (auto _ : state) {
-    if (!RunProgram(program, firstFrame)) {
-      Fail(state, "menushell did not start and end at its first frame");
-      break;
+    const bool floorFirst = starts.size() % 2 == 1;
+    const double before = floorFirst ? SecondsToFirstFrame(floorProgram) : 0;
+    const double start = SecondsToFirstFrame(program, bus);
+    const double after = floorFirst ? 0 : SecondsToFirstFrame(floorProgram);
+    const double floor = floorFirst ? before : after;
+    if (start < 0 || floor < 0) {
+      Fail(state, start < 0 ? "menushell did not reach its first frame"
+                            : "startfloor did not reach its first frame");
+      return;
     }
+    state.SetIterationTime(start);
+    starts.push_back(start);
+    floors.push_back(floor);
   }
+  state.counters["start_ms"] = MedianMs(starts);
+  state.counters["floor_ms"] = MedianMs(floors);
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartUp(benchmark::State& state) { TimeStartAgainstFloor(state, ""); }
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 // The same start beside a session bus that takes the connection and never answers: a socket of
-// the benchmark's own that only listens.
+// the benchmark's own that only listens. The floor runs without it: beside such a bus the bare
+// program never opens its window at all.
 void BM_StartUpSilentBus(benchmark::State& state) {
-  if (!fs::is_regular_file(firstFrame)) {
-    Fail(state, "no libfirstframe.so in the build's lib folder");
-    return;
-  }
   const std::string path = (fs::temp_directory_path() / "app_bench-silent-bus").string();
   sockaddr_un address = {};
   address.sun_family = AF_UNIX;
@@ -140,27 +185,12 @@ void BM_StartUpSilentBus(benchmark::State& state) {
       listen(silent, 64) != 0) {
     Fail(state, "no socket for the silent bus");
   } else {
-    for (auto _ : state) {
-      if (!RunProgram(program, firstFrame, "unix:path=" + path)) {
-        Fail(state, "menushell did not start beside a bus that never answers");
-        break;
-      }
-    }
+    TimeStartAgainstFloor(state, "unix:path=" + path);
   }
   if (silent >= 0) close(silent);
   unlink(path.c_str());
 }
-BENCHMARK(BM_StartUpSilentBus)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_StartUpFloor(benchmark::State& state) {
-  for (auto _ : state) {
-    if (!RunProgram(floorProgram, "")) {
-      Fail(state, "startfloor did not open its window and end");
-      break;
-    }
-  }
-}
-BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUpSilentBus)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // ---- The headless studio ---------------------------------------------------------------------
 

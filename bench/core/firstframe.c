@@ -1,6 +1,8 @@
 // TOVI Theme Studio
-// firstframe: preloaded into menushell by app_bench (LD_PRELOAD), ends the process as soon as its
-// start screen has reached the window whole, once; the program itself knows nothing of it.
+// firstframe: preloaded by app_bench (LD_PRELOAD) into menushell and into startfloor alike, ends
+// the process as soon as its first whole frame has reached the window, once, after writing the
+// moment (CLOCK_MONOTONIC, nanoseconds, 8 bytes) to descriptor 3, the pipe app_bench hands it. The
+// program itself knows nothing of it: no variable, no code of its own.
 //
 // Where that is: the start ends in SetView(start screen), whose OnDraw draws the whole screen and
 // presents it with one whole-surface update of the video surface (on the main menu, CIconMenu's
@@ -18,6 +20,8 @@
 #endif
 #include <SDL.h>
 #include <dlfcn.h>
+#include <stdint.h>
+#include <time.h>
 #include <unistd.h>
 
 static int depth = 0;  // presents under way, the outermost first
@@ -40,11 +44,18 @@ static int WholeScreen(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 w, Uint3
 
 static void Enter(void) { ++depth; }
 
+// The descriptor app_bench reads the moment from; a program started without it ends all the same.
+enum { kMomentFd = 3 };
+
 // After the real call, told whether it presented the whole screen: the end, once the outermost
 // call of a whole present returns.
 static void Leave(int wholeScreen) {
   if (wholeScreen) whole = 1;
-  if (--depth == 0 && whole) _exit(0);
+  if (--depth != 0 || !whole) return;
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const int64_t moment = (int64_t)now.tv_sec * 1000000000 + now.tv_nsec;
+  _exit(write(kMomentFd, &moment, sizeof(moment)) == (ssize_t)sizeof(moment) ? 0 : 126);
 }
 
 void SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 w, Uint32 h) {

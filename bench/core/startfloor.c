@@ -1,14 +1,14 @@
 // TOVI Theme Studio
-// startfloor: the least a start of the studio does, which app_bench times menushell's start
-// against: SDL and the window opened as the studio opens them, one frame presented, the end.
-// Linked against SDL alone, so that no start can beat it.
+// startfloor: the bare SDL 1.2 program app_bench times menushell's start against: SDL's video
+// started, the 320 x 240 x 16 software window opened, one frame flipped, the end. Linked against
+// SDL alone, it pays for nothing a start of the studio could leave out, which makes it the floor.
 #include <SDL.h>
-#include <unistd.h>
 
-int main(void) {
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) return 1;
-  SDL_Surface* screen = SDL_SetVideoMode(320, 240, 16, 0);
+int main(int argc, char* argv[]) {
+  (void)argc;
+  (void)argv;
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) return 1;
+  SDL_Surface* screen = SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE);
   if (screen == NULL || SDL_Flip(screen) != 0) return 1;
-  // The timed start of menushell ends without SDL's shutdown too.
-  _exit(0);
+  return 0;
 }

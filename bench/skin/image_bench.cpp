@@ -7,10 +7,11 @@
 //   LoadImage/Ember/Dithered, .../Plain     the sample skin Ember as a folder: it has no main
 //                                           background of its own, so its common background is
 //                                           found after the six extensions of the item are tried
-//   DecodeBackground/Default, .../Ember     the reference: IMG_Load of that background's PNG file
-//                                           alone, freed again
-//   LoadPictureFile/Default, .../Ember      the same file as the program decodes it: read once,
-//                                           vetted, then the quick PNG decoder, freed again
+//   LoadPictureFile/Default, .../Ember      the floor: that background's file as LoadImage decodes
+//                                           it, read once, vetted, then the quick PNG decoder,
+//                                           freed again
+//   DecodeBackground/Default, .../Ember     the same file through IMG_Load (SDL_image), the
+//                                           library a designer would compare with, freed again
 //   Dither                                  the dithering step alone, on the default background
 //                                           as decoded (320 x 240, 24 bits), copied back first
 // The working directory is a fresh temporary folder holding the build's default pictures and the

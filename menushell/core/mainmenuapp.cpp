@@ -72,21 +72,14 @@ SDL_Surface* CMainMenuApp::SDL_Initialize() {
   if (hooks.beforeSdlStarts) hooks.beforeSdlStarts();
   {
     const CBusGuard guard;
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+    // The joysticks start after the first frame (OpenJoysticks): their scan of the system's
+    // devices is the largest part of SDL's start, and the first frame needs no input.
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
       std::printf("Unable to init SDL : %s\n", SDL_GetError());
       std::exit(1);
     }
   }
   SendDiagnostics();
-
-  const int count = SDL_NumJoysticks();
-  if (count > 0) {
-    joystick = SDL_JoystickOpen(0);
-    if (joystick == nullptr) std::printf("Couldn't open Joystick 0\n");
-    for (int i = 1; i < count; ++i) {
-      if (SDL_JoystickOpen(i) == nullptr) std::printf("Couldn't open Joystick %d\n", i);
-    }
-  }
 
   SDL_EnableKeyRepeat(500, 30);
   SDL_WM_SetCaption("TOVI Theme Studio", nullptr);
@@ -116,6 +109,21 @@ SDL_Surface* CMainMenuApp::SDL_Initialize() {
   }
   TTF_Init();
   return screen;
+}
+
+void CMainMenuApp::OpenJoysticks() {
+  {
+    const CBusGuard guard;
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) return;
+  }
+  const int count = SDL_NumJoysticks();
+  if (count > 0) {
+    joystick = SDL_JoystickOpen(0);
+    if (joystick == nullptr) std::printf("Couldn't open Joystick 0\n");
+    for (int i = 1; i < count; ++i) {
+      if (SDL_JoystickOpen(i) == nullptr) std::printf("Couldn't open Joystick %d\n", i);
+    }
+  }
 }
 
 void CMainMenuApp::SetCPUClock(int clock) {

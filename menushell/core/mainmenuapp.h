@@ -45,6 +45,8 @@ class CMainMenuApp {
 
   // Start-up and shutdown.
   SDL_Surface* SDL_Initialize();
+  // Starts SDL's joysticks and opens them, joystick 0 into `joystick`; after the first frame.
+  void OpenJoysticks();
   // Where the console's diagnostic lines go, as SDL starts: the descriptor of hooks.diagnostics,
   // else the null device.
   void SendDiagnostics();

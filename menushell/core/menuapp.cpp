@@ -50,7 +50,6 @@ int thread_init(void* app) {
 }
 
 void StartShell(const SOptions& options) {
-  theApp.SetCPUClock(10);
   const SConfig& config = theApp.config;
   // Taken before the load, which drops a package that cannot be read from the settings in force.
   const std::string asked = config.skinUse ? config.skinName : "";
@@ -59,6 +58,9 @@ void StartShell(const SOptions& options) {
   // The boot script only runs when the program starts on the main menu.
   if (options.startView != VIEW_MAIN) theApp.bootScript = false;
   theApp.SetView(options.startView);
+  // The first frame is in the window: what it did not need follows.
+  theApp.OpenJoysticks();
+  theApp.SetCPUClock(10);
   if (theApp.hooks.skinChanged) theApp.hooks.skinChanged(asked);
 }
 

@@ -120,6 +120,25 @@ TEST(EntryTest, StartScreenAndBootScript) {
   EXPECT_EXIT(RunEntry({"--view-ebooktext"}), testing::ExitedWithCode(VIEW_EBOOKTEXT | 64), "");
 }
 
+// The first frame comes before SDL's joysticks, whose scan of the devices it does not need; they
+// are started once it is in the window, before the loop reads any input.
+class FirstFrameTest : public AppTest {};
+
+TEST_F(FirstFrameTest, JoysticksStartAfterTheFirstFrame) {
+  // The harness starts SDL as the entry does; the joysticks are not part of that.
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
+  std::vector<Uint32> joysticksAtPresent;
+  theApp.hooks.present = [&joysticksAtPresent](SDL_Surface*, int, int, int, int) {
+    joysticksAtPresent.push_back(SDL_WasInit(SDL_INIT_JOYSTICK));
+  };
+  SOptions options;
+  StartShell(options);
+  theApp.hooks.present = nullptr;
+  ASSERT_FALSE(joysticksAtPresent.empty()) << "the main menu presented no frame";
+  EXPECT_EQ(joysticksAtPresent.front(), 0u);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
+}
+
 // The desktop has no console to give the shell its serial number: the entry gives it the demo
 // one, unless a number is known already.
 TEST(EntryTest, TheDesktopHasTheDemoSerialNumber) {
