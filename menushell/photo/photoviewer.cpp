@@ -37,13 +37,21 @@ void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 CPhotoViewer::CPhotoViewer()
     : large(static_cast<uint16_t*>(std::calloc(kLargePixels, sizeof(uint16_t)))) {
   if (large == nullptr) throw std::bad_alloc();
-  work = Surface16(kScreenWidth, kScreenHeight);
-  for (SFitSlot& slot : fitSlots) {
-    slot.fit = Surface16(kScreenWidth, kScreenHeight);
-    slot.rotated = Surface16(kScreenWidth, kScreenHeight);
-  }
   for (int i = 0; i < 3; ++i) comicSlots[i].start = large.get() + i * kComicPixels;
-  loader_ = SDL_CreateThread(&CPhotoViewer::RunLoader, this);
+}
+
+void CPhotoViewer::Ready() {
+  // The viewer is built before the program's entry, and most starts never show a photo: its
+  // surfaces and its thread wait for the first call that needs them. The surfaces come first,
+  // so that the loader finds them made.
+  std::call_once(ready_, [this] {
+    work = Surface16(kScreenWidth, kScreenHeight);
+    for (SFitSlot& slot : fitSlots) {
+      slot.fit = Surface16(kScreenWidth, kScreenHeight);
+      slot.rotated = Surface16(kScreenWidth, kScreenHeight);
+    }
+    loader_ = SDL_CreateThread(&CPhotoViewer::RunLoader, this);
+  });
 }
 
 CPhotoViewer::~CPhotoViewer() {
@@ -131,6 +139,7 @@ void CPhotoViewer::Prefetch(bool comic, int slot, int first, int step,
 }
 
 void CPhotoViewer::Wake() {
+  Ready();
   ++requested_;
   if (loader_ == nullptr) {
     // No thread could be started: the pass runs here, so that no wait is left hanging.
@@ -185,6 +194,7 @@ SurfacePtr CPhotoViewer::LoadPicture(const std::string& path) {
 }
 
 bool CPhotoViewer::LoadFitImage(const std::string& path, int type, int slot) {
+  Ready();
   std::lock_guard<std::mutex> lock(loaderLock);
   bool loaded = false;
   if (type == TYPE_JPG) loaded = jpegLoad.Load(path.c_str(), slot);
@@ -201,6 +211,7 @@ bool CPhotoViewer::LoadFitImage(const std::string& path, int type, int slot) {
 }
 
 bool CPhotoViewer::LoadFullImage(const std::string& path, int type) {
+  Ready();
   std::lock_guard<std::mutex> lock(loaderLock);
   if (loadedKind == LOADED_FULL) return true;
   fullWidth = fullHeight = 0;
@@ -221,6 +232,7 @@ bool CPhotoViewer::LoadFullImage(const std::string& path, int type) {
 }
 
 bool CPhotoViewer::LoadComicImage(const std::string& path, int type, int slot) {
+  Ready();
   std::lock_guard<std::mutex> lock(loaderLock);
   // The page is written over the full-resolution copy, if the buffer held one.
   if (loadedKind == LOADED_FULL) loadedKind = LOADED_NOTHING;
@@ -278,6 +290,7 @@ bool CPhotoViewer::LoadComicImage(int index, int slot) {
 
 bool CPhotoViewer::LoadImage(int index) {
   if (listing == nullptr || index < 0 || index >= listing->count) return false;
+  Ready();
   WaitIdle();
   for (SFitSlot& slot : fitSlots) slot.index = kWanted;
   const int mode = viewMode;
@@ -315,6 +328,7 @@ bool CPhotoViewer::NextImage(bool force) { return PageImage(true, force); }
 bool CPhotoViewer::PrevImage(bool force) { return PageImage(false, force); }
 
 bool CPhotoViewer::PageImage(bool forward, bool force) {
+  Ready();
   if (IsComicMode(viewMode)) return PageComic(forward, force);
   // The three slots are a ring: one step on is the next photo, two steps the previous one.
   const int ahead = forward ? 1 : 2;
@@ -410,6 +424,7 @@ void CPhotoViewer::Break() {
 // View modes, zoom, comic width, scrolling.
 
 void CPhotoViewer::setSetting(int type, int value) {
+  Ready();
   switch (type) {
     case PHOTO_SET_ZOOM:
       if (IsComicMode(viewMode)) {

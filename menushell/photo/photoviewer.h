@@ -106,7 +106,8 @@ class CPhotoViewer {
   static constexpr int kSmallestComicWidth = 600;
   static constexpr int kLargestComicWidth = 800;
 
-  // Starts the loader thread; the destructor stops and joins it, then saves the mark.
+  // Takes the large buffer only; the surfaces and the loader thread are made by the first call
+  // that needs them. The destructor stops and joins the loader, then saves the mark.
   CPhotoViewer();
   ~CPhotoViewer();
   CPhotoViewer(const CPhotoViewer&) = delete;
@@ -231,6 +232,8 @@ class CPhotoViewer {
   // Fills slot `slot` going from `first` in steps of `step` while the flag stays set.
   void Prefetch(bool comic, int slot, int first, int step, const std::atomic<bool>& flag,
                 const char* label);
+  // Makes the work and fit surfaces, then starts the loader thread; once, from any thread.
+  void Ready();
   // Asks the loader for a pass.
   void Wake();
   // Fills slot `slot` here when the loader passed it over because paging withdrew its flag
@@ -266,6 +269,7 @@ class CPhotoViewer {
   std::condition_variable wakeUp_;
   // Held by the loader for a whole pass, so that Break can wait for the pass to end.
   std::mutex passLock_;
+  std::once_flag ready_;
   SDL_Thread* loader_ = nullptr;
 };
 

@@ -189,6 +189,7 @@ SurfacePtr CPhotoViewer::ScreenFitResampling(SDL_Surface* surface, int tw, int t
 }
 
 void CPhotoViewer::ScreenFit(SDL_Surface* surface, int width, int height, int slot) {
+  Ready();
   SFitSlot& fit = fitSlots[slot];
   fit.width = width;
   fit.height = height;
@@ -359,6 +360,7 @@ void CPhotoViewer::ComicResampling(int slot) {
 }
 
 void CPhotoViewer::ZoomInOut() {
+  Ready();
   static int xcount[kZoomSteps];
   static int ycount[kZoomSteps];
   static double lastScale = -1.0;
@@ -440,6 +442,7 @@ void CPhotoViewer::ZoomInOut() {
 }
 
 void CPhotoViewer::Draw(SDL_Surface* screen) {
+  Ready();
   if (screen == nullptr) return;
   if (viewMode == PHOTO_ZOOM) {
     ZoomInOut();
@@ -471,6 +474,7 @@ void CPhotoViewer::Draw(SDL_Surface* screen) {
 }
 
 void CPhotoViewer::ViewComic(SDL_Surface* screen) {
+  Ready();
   const SComicSlot& comic = comicSlots[currentComicSlot];
   const uint16_t* page;
   int width, height, left, top;

@@ -595,7 +595,9 @@ long Wakeups(const std::string& id) {
 TEST_F(PhotoViewerTest, AnIdleLoaderSleepsUntilThereIsWork) {
   Album({{"a.jpg", MakeJpeg(640, 480)}, {"b.jpg", MakeJpeg(800, 600)}});
   const std::set<std::string> before = Threads();
-  CPhotoViewer own;  // its loader is the one new thread
+  CPhotoViewer own;
+  EXPECT_EQ(Threads(), before) << "the loader started before the viewer was first used";
+  own.Draw(nullptr);  // the first use: its loader is the one new thread
   std::vector<std::string> added;
   for (const std::string& id : Threads()) {
     if (before.count(id) == 0) added.push_back(id);
