@@ -218,15 +218,26 @@ SurfacePtr Decode(SDL_RWops* stream) {
   // zlib, as libpng uses it, so that a stream is taken exactly when libpng takes it: libdeflate,
   // though faster, accepts streams that zlib refuses (symbols and codes the format leaves
   // undefined). Whole, the stream must give exactly the rows and end with them, its Adler-32
-  // right.
+  // right. The stream's two-byte header and its Adler-32 are checked here as zlib checks them, and
+  // zlib inflates the bare deflate data: zlib's own Adler-32 took a fifth of a start's inflating,
+  // and libdeflate's gives the same sum several times faster. Inflated in one call into the whole
+  // output, zlib measures distances against what it has written, so the header's window changes
+  // nothing of what it takes.
+  const uint8_t method = idat[0], flags = idat[1];
+  constexpr uint8_t kDeflate = 8, kPresetDictionary = 0x20;
+  if ((method & 0x0F) != kDeflate || window_bits > 15 || (method << 8 | flags) % 31 != 0 ||
+      (flags & kPresetDictionary) != 0) {
+    return nullptr;
+  }
   z_stream inflater{};
-  if (inflateInit(&inflater) != Z_OK) return nullptr;
-  inflater.next_in = idat.data();
-  inflater.avail_in = static_cast<uInt>(idat.size());
+  if (inflateInit2(&inflater, -15) != Z_OK) return nullptr;
+  inflater.next_in = idat.data() + 2;
+  inflater.avail_in = static_cast<uInt>(idat.size() - 2);
   inflater.next_out = raw;
   inflater.avail_out = static_cast<uInt>(raw_bytes);
-  const bool inflated = inflate(&inflater, Z_FINISH) == Z_STREAM_END && inflater.avail_in == 0 &&
-                        inflater.avail_out == 0;
+  const bool inflated = inflate(&inflater, Z_FINISH) == Z_STREAM_END && inflater.avail_in == 4 &&
+                        inflater.avail_out == 0 &&
+                        Be32(inflater.next_in) == libdeflate_adler32(1, raw, raw_bytes);
   inflateEnd(&inflater);
   if (!inflated) return nullptr;
 

@@ -376,6 +376,17 @@ TEST(PlainPngTest, WellFormedFilesDecodeAsLibpngDoes) {
 
 // Damaged files: the quick decoder must step aside, whatever libpng then makes of them (a
 // picture in spite of a bad ancillary checksum, nothing for a broken stream).
+namespace {
+
+// Sets the zlib header at the start of `chunk`'s data to `method` and `flags`, its check bits
+// made right, so that only what they say is wrong.
+void ZlibHeader(SChunk* chunk, int method, int flags) {
+  chunk->data[0] = static_cast<char>(method);
+  chunk->data[1] = static_cast<char>(flags + 31 - (method * 256 + flags) % 31);
+}
+
+}  // namespace
+
 TEST(PlainPngTest, DamagedFilesAreLeftToLibpng) {
   SPngRecipe base;
   base.ancillary = true;
@@ -414,6 +425,14 @@ TEST(PlainPngTest, DamagedFilesAreLeftToLibpng) {
        changed([](std::vector<SChunk>& c) { c[Find(c, "tIME")].crcDamage = 1; }), false},
       {"IDAT CRC wrong", changed([&](std::vector<SChunk>& c) { c[idat].crcDamage = 1; }), false},
       {"Adler-32 wrong", changed([&](std::vector<SChunk>& c) { c[idat].data.back() ^= 1; }), false},
+      {"zlib header check wrong", changed([&](std::vector<SChunk>& c) { c[idat].data[1] ^= 1; }),
+       false},
+      {"zlib method not deflate",
+       changed([&](std::vector<SChunk>& c) { ZlibHeader(&c[idat], 0x77, 0); }), false},
+      {"zlib window of 64 KB",
+       changed([&](std::vector<SChunk>& c) { ZlibHeader(&c[idat], 0x88, 0); }), false},
+      {"zlib preset dictionary",
+       changed([&](std::vector<SChunk>& c) { ZlibHeader(&c[idat], 0x78, 0x20); }), false},
       {"stream cut short",
        changed([&](std::vector<SChunk>& c) { c[idat].data.resize(c[idat].data.size() - 9); }),
        false},
