@@ -2,6 +2,7 @@
 // The rooms of a skin's texts and the areas under its text colours, as the screens lay them out.
 #include "skin/textroom.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -80,10 +81,18 @@ const STextArea textAreaList[] = {
 
 namespace {
 
-// WCAG relative luminance of one sRGB channel, 0 to 255.
+// WCAG relative luminance of one sRGB channel, 0 to 255. A table, since the check measures every
+// pixel of every text area against its colour.
 double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+      const double c = i / 255.0;
+      t[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return table[static_cast<size_t>(channel & 0xFF)];
 }
 
 double Luminance(int32_t color) {
