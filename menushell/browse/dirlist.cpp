@@ -213,7 +213,10 @@ int folder_vqu_select(const struct dirent* entry) { return KeepFolderOr(entry, {
 
 int folder_ttf_select(const struct dirent* entry) { return KeepFolderOr(entry, {".ttf"}); }
 
-int skin_select(const struct dirent* entry) { return KeepFolderOr(entry, {skinPackageExtension}); }
+int skin_select(const struct dirent* entry) {
+  if (IsDots(entry->d_name)) return 0;
+  return IsSkinPackageName(entry->d_name) || IsFolder(entry) ? 1 : 0;
+}
 
 int CDirList::GetDirInfo(SDirInfomation* info, const char* path, SeletMode mode) {
   if (strncmp(path, "/mnt/nand", 9) == 0) {

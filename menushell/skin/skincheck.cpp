@@ -621,9 +621,7 @@ void CSkinCheck::CheckTexts() {
   for (const auto& entry : std::filesystem::directory_iterator(ShownPath(SkinPath("")), error)) {
     const std::string name = entry.path().filename().string();
     std::error_code kind;
-    const bool package =
-        name.size() > 4 && Lower(name.substr(name.size() - 4)) == Lower(skinPackageExtension);
-    if (package || entry.is_directory(kind)) names.push_back(name);
+    if (IsSkinPackageName(name.c_str()) || entry.is_directory(kind)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {

@@ -2,7 +2,10 @@
 // Where a skin's files are and in which order they are tried.
 #include "skin/skinfiles.h"
 
+#include <strings.h>
 #include <sys/stat.h>
+
+#include <cstring>
 
 #include "skin/picturefile.h"
 
@@ -16,6 +19,12 @@ const char kSkinFolder[] = "./skin/";
 const char kDefaultFolder[] = "./root/image/img";
 
 }  // namespace
+
+bool IsSkinPackageName(const char* name) {
+  const size_t length = std::strlen(name);
+  const size_t tail = sizeof(skinPackageExtension) - 1;
+  return length >= tail && strcasecmp(name + length - tail, skinPackageExtension) == 0;
+}
 
 std::string SkinPath(const std::string& skin) { return kSkinFolder + skin; }
 

@@ -11,6 +11,9 @@
 
 // The extension of a skin package file.
 extern const char skinPackageExtension[];
+// A name that the skin listing under skin/ takes as a package: it ends in the extension, in any
+// case. Folders are listed besides, whatever their name ("." and ".." aside).
+bool IsSkinPackageName(const char* name);
 // The folder of a skin folder where the designer's guides lie: no screen opens anything in it.
 extern const char skinGuidesFolder[];
 // Picture file types of a skin folder, in the order they are tried; the first that decodes wins.

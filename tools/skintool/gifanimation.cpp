@@ -6,14 +6,12 @@
 #include <leptonica/allheaders.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <unordered_map>
 
-#include "platform/atomicfile.h"
+#include "pngout.h"
 
 namespace {
 
@@ -265,9 +263,5 @@ bool WriteAnimatedGif(const std::string& path, const std::vector<SAnimationFrame
     *error = path + ": giflib cannot encode the frames";
     return false;
   }
-  if (!ReplaceFile(path, gif)) {
-    *error = path + ": cannot be written (" + std::strerror(errno) + ")";
-    return false;
-  }
-  return true;
+  return WriteReport(path, gif, error);
 }

@@ -2,9 +2,13 @@
 // Screens as PNG files.
 #include "pngout.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "draw/blit.h"
 #include "draw/pngwrite.h"
 #include "imagefile.h"
+#include "platform/atomicfile.h"
 
 tovitheme::Canvas CanvasOf(SDL_Surface* surface) {
   tovitheme::Canvas canvas(surface->w, surface->h);
@@ -23,4 +27,21 @@ bool SavePng(const std::string& path, const tovitheme::Canvas& canvas, bool repl
   SPngSettings settings = tovitheme::kPngSettings;
   settings.level = -1;
   return ::SavePng(path, tovitheme::PngPixels(canvas), settings, replace);
+}
+
+namespace {
+
+bool Written(bool done, const std::string& path, std::string* error) {
+  if (!done) *error = path + ": cannot be written (" + std::strerror(errno) + ")";
+  return done;
+}
+
+}  // namespace
+
+bool WritePicture(const std::string& path, const tovitheme::Canvas& canvas, std::string* error) {
+  return Written(SavePng(path, canvas), path, error);
+}
+
+bool WriteReport(const std::string& path, const std::string& text, std::string* error) {
+  return Written(ReplaceFile(path, text), path, error);
 }

@@ -2,7 +2,6 @@
 // Skin diff: every state with two skins, compared pixel by pixel.
 #include "skindiff.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,18 +80,6 @@ std::vector<std::string> CheckErrors(const std::string& skin) {
     lines.push_back(line + finding.reason);
   }
   return lines;
-}
-
-bool Write(const std::string& path, const std::string& text, std::string* error) {
-  if (ReplaceFile(path, text)) return true;
-  *error = path + ": cannot be written (" + std::strerror(errno) + ")";
-  return false;
-}
-
-bool WritePicture(const std::string& path, const tovitheme::Canvas& canvas, std::string* error) {
-  if (SavePng(path, canvas)) return true;
-  *error = path + ": cannot be written (" + std::strerror(errno) + ")";
-  return false;
 }
 
 // Removes what an earlier diff into `folder` wrote that this one does not write again: only in a
@@ -258,8 +245,8 @@ bool DiffSkins(const SSkinDiff& diff, const std::vector<SScreenState>& states, S
     }
     if (!WritePicture(diff.folder + "/diff.png", sheet, error)) return false;
   }
-  if (!Write(diff.folder + "/summary.txt", DiffSummary(diff, found), error) ||
-      (diff.json && !Write(diff.folder + "/summary.json", SummaryJson(diff, found), error))) {
+  if (!WriteReport(diff.folder + "/summary.txt", DiffSummary(diff, found), error) ||
+      (diff.json && !WriteReport(diff.folder + "/summary.json", SummaryJson(diff, found), error))) {
     return false;
   }
   *result = std::move(found);

@@ -13,6 +13,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/config.h"
+#include "pngout.h"
 #include "skin/manifest.h"
 #include "skin/picturefile.h"
 #include "skin/skincatalog.h"
@@ -144,11 +145,11 @@ class CSource {
 bool WriteNew(const fs::path& file, const std::string& data, std::string* error) {
   std::error_code code;
   fs::create_directories(file.parent_path(), code);
-  if (code || !ReplaceFile(file.string(), data)) {
-    *error = file.string() + ": cannot be written (" + std::strerror(errno) + ")";
+  if (code) {
+    *error = file.string() + ": cannot be written (" + code.message() + ")";
     return false;
   }
-  return true;
+  return WriteReport(file.string(), data, error);
 }
 
 // A title bar that no screen lays over a background once each has its own (common/title): the

@@ -2,7 +2,6 @@
 // Skin shots: every state photographed, the contact sheet, the preview and the coverage report.
 #include "skinshots.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -95,18 +94,6 @@ void NoteStandIns(CCoverage* coverage) {
   }
 }
 
-bool Write(const std::string& path, const std::string& text, std::string* error) {
-  if (ReplaceFile(path, text)) return true;
-  *error = path + ": cannot be written (" + std::strerror(errno) + ")";
-  return false;
-}
-
-bool WritePicture(const std::string& path, const tovitheme::Canvas& canvas, std::string* error) {
-  if (SavePng(path, canvas)) return true;
-  *error = path + ": cannot be written (" + std::strerror(errno) + ")";
-  return false;
-}
-
 }  // namespace
 
 bool RunStates(const std::string& skin, const std::vector<SScreenState>& states, bool pictures,
@@ -146,8 +133,9 @@ bool TakeSkinShots(const SSkinShots& shots, const std::vector<SScreenState>& sta
   }
   if (!WritePicture(shots.folder + "/contact.png", sheet, error) ||
       !WritePicture(shots.folder + "/preview.png", preview, error) ||
-      !Write(shots.folder + "/coverage.txt", measured.Text(shots.skin), error) ||
-      (shots.json && !Write(shots.folder + "/coverage.json", measured.Json(shots.skin), error))) {
+      !WriteReport(shots.folder + "/coverage.txt", measured.Text(shots.skin), error) ||
+      (shots.json &&
+       !WriteReport(shots.folder + "/coverage.json", measured.Json(shots.skin), error))) {
     return false;
   }
   *coverage = std::move(measured);

@@ -2,9 +2,7 @@
 // CTransitionGrab: the frames of one screen switch.
 #include "transitiongrab.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "core/mainmenuapp.h"
 #include "headlessstudio.h"
@@ -28,10 +26,7 @@ bool CTransitionGrab::WritePictures(const std::vector<SAnimationFrame>& frames,
   for (size_t i = 0; i < frames.size(); ++i) {
     char name[32];
     std::snprintf(name, sizeof(name), "/%02zu.png", i);
-    if (!SavePng(folder + name, frames[i].picture)) {
-      *error = folder + name + ": cannot be written (" + std::strerror(errno) + ")";
-      return false;
-    }
+    if (!WritePicture(folder + name, frames[i].picture, error)) return false;
   }
   return true;
 }
